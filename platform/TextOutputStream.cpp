@@ -1,0 +1,54 @@
+#include "platform/TextOutputStream.h"
+
+#include "platform/RuntimeException.h"
+
+#include <QSaveFile>
+
+namespace platform {
+
+struct TextOutputStream::Impl {
+    QSaveFile file;
+    TextEncoding encoding;
+    bool closed = false;
+};
+
+TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+TextOutputStream::~TextOutputStream() {
+    if (!m_impl->closed)
+        m_impl->file.cancelWriting();
+}
+
+std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file,
+                                                           TextEncoding encoding) {
+    if (file.IsFolder())
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->file.setFileName(QString::fromStdString(file.NativePath().string()));
+    impl->encoding = encoding;
+    if (!impl->file.open(QIODevice::WriteOnly))
+        return nullptr;
+    return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(impl)));
+}
+
+void TextOutputStream::Write(const String& text) {
+    const std::string bytes = Encode(text, m_impl->encoding);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (m_impl->file.write(bytes.data(), size) != size)
+        throw IOException("cannot write " + m_impl->file.fileName().toStdString());
+}
+
+void TextOutputStream::WriteLine(const String& text) {
+    Write(text);
+    Write(EndOfLine());
+}
+
+void TextOutputStream::Close() {
+    if (m_impl->closed)
+        return;
+    m_impl->closed = true;
+    if (!m_impl->file.commit())
+        throw IOException("cannot save " + m_impl->file.fileName().toStdString());
+}
+
+} // namespace platform
