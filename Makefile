@@ -5,7 +5,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build test test-unit test-sanitized run bench install clean
+.PHONY: all deps build test test-unit test-sanitized run bench images install clean
 
 all: build
 
@@ -36,6 +36,11 @@ run: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	@scripts/bench.sh $(BUILD)
+
+# Redraws the window images in resources/ (commit them afterwards).
+images: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target images -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -18,8 +18,12 @@ std::shared_ptr<Picture> Picture::Open(const FolderItem& file) {
     return std::make_shared<Picture>(image);
 }
 
-int Picture::Width() const { return m_image->width(); }
+int Picture::Width() const {
+    return m_image->width();
+}
 
-int Picture::Height() const { return m_image->height(); }
+int Picture::Height() const {
+    return m_image->height();
+}
 
 } // namespace platform

@@ -12,7 +12,7 @@ class QImage;
 namespace platform {
 
 class Picture {
-public:
+  public:
     explicit Picture(const QImage& image);
     ~Picture();
     Picture(const Picture&) = delete;
@@ -27,7 +27,7 @@ public:
 
     const QImage& Image() const { return *m_image; }
 
-private:
+  private:
     std::unique_ptr<const QImage> m_image;
 };
 

@@ -11,8 +11,9 @@ namespace {
 // Looked up afresh at every load, so a bundle that moves or gains its
 // Resources folder later is still found.
 FolderItem _GetApplicationBundleResources() {
-    const FolderItem contents = Need(App(), "no application object")->ExecutableFile().Parent().Parent();
-    return contents.Child(U"Resources");
+    TarvikHUD* app = App();
+    const FolderItem executable = Need(app, "no application object")->ExecutableFile();
+    return executable.Parent().Parent().Child(U"Resources");
 }
 
 WindowImage Cached(WindowImage& pic, const platform::String& fileName) {
