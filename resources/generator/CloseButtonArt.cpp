@@ -10,8 +10,8 @@ constexpr double kRadius = 16.5;
 
 void DrawShadow(QPainter& painter) {
     painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
     for (int ring = 0; ring < 3; ++ring) {
-        painter.setBrush(QColor(0, 0, 0, 40));
         painter.drawEllipse(kCentre + QPointF(0, 1.2), kRadius + 1.0 - ring * 0.6,
                             kRadius + 1.0 - ring * 0.6);
     }

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int kSize = 240;
-// The window's dark square, (9, 10) 109 x 110 points with 45-point corner
-// arcs, in pixels.
+// The window's dark square, (9, 10) 109 x 110 points with corners of 22.5
+// points radius, in pixels.
 const QRectF kSquare(18, 20, 218, 220);
 constexpr double kSquareRadius = 45;
 constexpr double kIconCentre = 127;
@@ -63,6 +63,7 @@ void DrawRim(QPainter& painter) {
 
 void DrawDashedBorder(QPainter& painter) {
     QPen pen(QColor(255, 255, 255, 105), 3, Qt::CustomDashLine, Qt::RoundCap);
+    // In pen widths: about 26 dashes round the border, so the ends meet evenly.
     pen.setDashPattern({4.0, 5.05});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
