@@ -145,6 +145,8 @@ bool ReadMediaFile(const String& path, bool extended) {
     const String toolPath = ToolPath(app);
     const String logPath = TemporaryFolder().UnixpathMBS() + U"/" + run.LogName();
 
+    // A log left by a run that ended early must not pass for this run's.
+    LogFile(run.LogName()).Delete();
     platform::Shell shell;
     StartTool(shell, toolPath, logPath, path, extended);
     do {

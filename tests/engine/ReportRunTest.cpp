@@ -226,8 +226,15 @@ TEST_F(ReportRunWithRealTool, WithoutLineBufferRaisesNilObjectAfterTheToolRan) {
     EXPECT_THROW(ReadMediaFile(path, false), platform::NilObjectException);
 
     EXPECT_EQ(GlobalProperties::DataTitle, U"earlier title");
-    // The run ended before its deletion step; the next run must not see this log.
-    fs::remove(TemporaryFolder() / "TarvikLog.txt");
+
+    // The run ended before its deletion step; a later run whose tool writes
+    // nothing must not take that log for its own.
+    GlobalMethodes::SetLineBufferAccessor([this]() -> platform::TextArea& { return m_buffer; });
+    const fs::path silentTool = MakeBundle(Folder() / "silent");
+    WriteTool(silentTool, "exit 0\n");
+    m_app.emplace(silentTool);
+    EXPECT_TRUE(ReadMediaFile(TextOf(WavIn(Folder(), U"other.wav")), false));
+    ExpectNothingChanged();
 }
 
 TEST_F(ReportRun, MissingApplicationOrBundleFolderRaisesNilObjectBeforeTheToolStarts) {
