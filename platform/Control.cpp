@@ -32,21 +32,43 @@ void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
     m_lockBottom = bottom;
 }
 
-int Control::Left() const { return m_widget->x(); }
-int Control::Top() const { return m_widget->y(); }
-int Control::Width() const { return m_widget->width(); }
-int Control::Height() const { return m_widget->height(); }
-void Control::SetWidth(int width) { m_widget->resize(width, m_widget->height()); }
-void Control::SetVisible(bool visible) { m_widget->setVisible(visible); }
-bool Control::Visible() const { return !m_widget->isHidden(); }
-void Control::SetEnabled(bool enabled) { m_widget->setEnabled(enabled); }
+int Control::Left() const {
+    return m_widget->x();
+}
+int Control::Top() const {
+    return m_widget->y();
+}
+int Control::Width() const {
+    return m_widget->width();
+}
+int Control::Height() const {
+    return m_widget->height();
+}
+void Control::SetWidth(int width) {
+    m_widget->resize(width, m_widget->height());
+}
+void Control::SetVisible(bool visible) {
+    m_widget->setVisible(visible);
+}
+bool Control::Visible() const {
+    return !m_widget->isHidden();
+}
+void Control::SetEnabled(bool enabled) {
+    m_widget->setEnabled(enabled);
+}
 
 void Control::Invalidate(bool eraseBackground) {
     (void)eraseBackground; // Qt repaints a widget's whole area, background included.
     m_widget->update();
 }
 
-QWidget& Control::Widget() const { return *m_widget; }
+QWidget& Control::Widget() const {
+    return *m_widget;
+}
+
+platform::NSViewMBS Control::NSViewMBS() {
+    return platform::NSViewMBS(*this);
+}
 
 void Control::FollowWindowResize(int oldWidth, int oldHeight, int newWidth, int newHeight) {
     QRect bounds = m_widget->geometry();

@@ -5,16 +5,18 @@
 
 #include "platform/Strings.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
 
 namespace platform {
 
+class NSViewMBS;
 class Window;
 
 class Control {
-public:
+  public:
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -36,16 +38,20 @@ public:
     // Asks for a redraw at the next turn of the event loop.
     void Invalidate(bool eraseBackground = true);
 
+    // The kit's wrapper of the control's native view.
+    platform::NSViewMBS NSViewMBS();
+
+    // Event Open: runs once the window has made its controls, before the
+    // window's own Open.
+    std::function<void()> Open;
+
     // The widget behind the control, for the rest of the platform layer.
     QWidget& Widget() const;
 
-protected:
+  protected:
     explicit Control(std::unique_ptr<QWidget> widget);
 
-    // Runs once the window has placed the control and is opening.
-    virtual void Open() {}
-
-private:
+  private:
     friend class Window;
     void Attach(Window& window, const String& name);
     void FollowWindowResize(int oldWidth, int oldHeight, int newWidth, int newHeight);
@@ -60,3 +66,5 @@ private:
 };
 
 } // namespace platform
+
+#include "platform/NSViewMBS.h"

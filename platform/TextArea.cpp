@@ -1,5 +1,9 @@
 #include "platform/TextArea.h"
 
+#include "platform/TextAreaWidget.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace platform {
@@ -23,16 +27,47 @@ String WithUniformLineBreaks(const String& text) {
 
 } // namespace
 
-TextArea::TextArea() : m_lineStarts{0} {}
+TextArea::TextArea() : Control(std::make_unique<TextAreaWidget>(*this)), m_lineStarts{0} {}
 
 TextArea::~TextArea() = default;
 
+TextAreaWidget& TextArea::EditorWidget() const {
+    return static_cast<TextAreaWidget&>(Widget());
+}
+
 void TextArea::SetText(const String& text) {
-    m_text = WithUniformLineBreaks(text);
+    StoreText(WithUniformLineBreaks(text));
+    m_widgetBehind = true;
+    if (EditorWidget().isVisible())
+        PushTextToWidget();
+}
+
+void TextArea::StoreText(String text) {
+    m_text = std::move(text);
     m_lineStarts.assign(1, 0);
     for (size_t i = 0; i < m_text.size(); ++i)
         if (m_text[i] == U'\n')
             m_lineStarts.push_back(static_cast<int>(i) + 1);
+}
+
+void TextArea::PushTextToWidget() {
+    if (!m_widgetBehind)
+        return;
+    // Only the user's edits flow back into the text.
+    const QSignalBlocker quiet(EditorWidget());
+    EditorWidget().setPlainText(QString::fromStdU32String(m_text));
+    m_widgetBehind = false;
+}
+
+void TextArea::TakeTextFromWidget() {
+    QString text = EditorWidget().document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    StoreText(WithUniformLineBreaks(text.toStdU32String()));
+}
+
+QTextEdit& TextArea::Editor() {
+    PushTextToWidget();
+    return EditorWidget();
 }
 
 int TextArea::CharPosAtLineNum(int line) const {
@@ -46,6 +81,66 @@ int TextArea::CharPosAtLineNum(int line) const {
 int TextArea::LineNumAtCharPos(int position) const {
     const auto after = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), position);
     return std::max(0, static_cast<int>(after - m_lineStarts.begin()) - 1);
+}
+
+void TextArea::SetReadOnly(bool readOnly) {
+    EditorWidget().setReadOnly(readOnly);
+}
+
+void TextArea::SetStyled(bool styled) {
+    m_styled = styled;
+}
+
+void TextArea::SetTextColor(Color color) {
+    QPalette palette = EditorWidget().palette();
+    palette.setColor(QPalette::Text, QColor(color.red, color.green, color.blue));
+    EditorWidget().setPalette(palette);
+}
+
+void TextArea::SetTextFont(const String& name) {
+    QFont font = EditorWidget().font();
+    font.setFamily(name == U"System" ? QApplication::font().family()
+                                     : QString::fromStdU32String(name));
+    EditorWidget().setFont(font);
+}
+
+void TextArea::SetTextSize(int size) {
+    QFont font = EditorWidget().font();
+    const QFont standard = QApplication::font();
+    if (size > 0)
+        font.setPixelSize(size);
+    else if (standard.pixelSize() > 0)
+        font.setPixelSize(standard.pixelSize());
+    else
+        font.setPointSizeF(standard.pointSizeF());
+    EditorWidget().setFont(font);
+}
+
+void TextArea::SetBorder(bool border) {
+    EditorWidget().setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextArea::SetScrollbarVertical(bool shown) {
+    EditorWidget().setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetScrollbarHorizontal(bool shown) {
+    EditorWidget().setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    EditorWidget().setLineWrapMode(shown ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+platform::StyledText TextArea::StyledText() {
+    return platform::StyledText(*this);
+}
+
+platform::NSTextViewMBS TextArea::NSTextViewMBS() {
+    return platform::NSTextViewMBS(*this);
+}
+
+platform::NSScrollViewMBS TextArea::NSScrollViewMBS() {
+    return platform::NSScrollViewMBS(*this);
 }
 
 } // namespace platform

@@ -1,10 +1,16 @@
 #include "platform/Window.h"
 
+#include "platform/Graphics.h"
 #include "platform/WindowWidget.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <ranges>
+#include <typeinfo>
+#include <utility>
 
 namespace platform {
 
@@ -21,7 +27,43 @@ std::vector<Window*>& LivingWindows() {
     return windows;
 }
 
-QString ToQString(const String& text) { return QString::fromStdU32String(text); }
+QString ToQString(const String& text) {
+    return QString::fromStdU32String(text);
+}
+
+// Points the window's graphics slot at g while a paint runs, however it ends.
+class PaintingWith {
+  public:
+    PaintingWith(Graphics*& slot, Graphics& g) : m_slot(slot), m_outer(std::exchange(slot, &g)) {}
+    ~PaintingWith() { m_slot = m_outer; }
+    PaintingWith(const PaintingWith&) = delete;
+    PaintingWith& operator=(const PaintingWith&) = delete;
+
+  private:
+    Graphics*& m_slot;
+    Graphics* m_outer;
+};
+
+constexpr int kStaggerStep = 22;
+constexpr int kStaggeredPlacement = 4;
+
+std::optional<bool>& TransparencyOverride() {
+    static std::optional<bool> supported;
+    return supported;
+}
+
+QRect MainScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A translucent surface needs an alpha channel, which the platform grants
+// when it makes the native window.
+bool PlatformGrantsAlpha(QWidget& widget) {
+    widget.winId();
+    const QWindow* window = widget.windowHandle();
+    return window && window->format().hasAlpha();
+}
 
 } // namespace
 
@@ -41,35 +83,58 @@ void Window::DestroyAll() {
         delete LivingWindows().back();
 }
 
-std::vector<Window*> Window::List() { return WindowList(); }
+std::vector<Window*> Window::List() {
+    return WindowList();
+}
 
-void Window::Adopt(Window* window) { WindowList().push_back(window); }
+void Window::Adopt(Window* window) {
+    WindowList().push_back(window);
+}
 
 void Window::Construct() {
     HandlerScope scope(*this);
     Layout();
     CreateControls();
     for (const auto& control : m_controls)
-        control->Open();
+        if (control->Open)
+            control->Open();
     Event_Open();
     if (m_visibleByDesign && !m_closed)
         Show();
 }
 
-WindowWidget& Window::Widget() const { return *m_widget; }
-
-void Window::SetPlacement(int placement) { (void)placement; }
-
-void Window::SetFrame(int frame) {
-    Qt::WindowFlags flags = m_widget->windowFlags();
-    if (frame == BorderlessFrame)
-        flags |= Qt::FramelessWindowHint;
-    else if (frame == FloatingFrame)
-        flags |= Qt::Tool;
-    m_widget->setWindowFlags(flags);
+WindowWidget& Window::Widget() const {
+    return *m_widget;
 }
 
-void Window::SetMinSize(int width, int height) { m_widget->setMinimumSize(width, height); }
+void Window::SetPlacement(int placement) {
+    m_placement = placement;
+}
+
+void Window::SetFrame(int frame) {
+    m_frame = frame;
+    ApplyWindowFlags();
+}
+
+void Window::ApplyWindowFlags() {
+    Qt::WindowFlags flags = m_frame == FloatingFrame ? Qt::Tool : Qt::Window;
+    flags |= Qt::CustomizeWindowHint;
+    flags |= m_frame == BorderlessFrame ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, m_closeButton);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, m_minimizeButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, m_maximizeButton);
+    if (flags == m_widget->windowFlags())
+        return;
+    // Qt hides a window whose flags change.
+    const bool shown = m_widget->isVisible();
+    m_widget->setWindowFlags(flags);
+    if (shown)
+        m_widget->show();
+}
+
+void Window::SetMinSize(int width, int height) {
+    m_widget->setMinimumSize(width, height);
+}
 
 void Window::SetMaxSize(int width, int height) {
     m_widget->setMaximumSize(std::min(width, QWIDGETSIZE_MAX), std::min(height, QWIDGETSIZE_MAX));
@@ -80,17 +145,22 @@ void Window::SetHasBackColor(bool hasBackColor) {
 }
 
 void Window::SetCloseButton(bool closeButton) {
-    m_widget->setWindowFlag(Qt::WindowCloseButtonHint, closeButton);
+    m_closeButton = closeButton;
+    ApplyWindowFlags();
 }
 
-void Window::SetResizeable(bool resizeable) { (void)resizeable; }
+void Window::SetResizeable(bool resizeable) {
+    (void)resizeable;
+}
 
 void Window::SetMinimizeButton(bool minimizeButton) {
-    m_widget->setWindowFlag(Qt::WindowMinimizeButtonHint, minimizeButton);
+    m_minimizeButton = minimizeButton;
+    ApplyWindowFlags();
 }
 
 void Window::SetMaximizeButton(bool maximizeButton) {
-    m_widget->setWindowFlag(Qt::WindowMaximizeButtonHint, maximizeButton);
+    m_maximizeButton = maximizeButton;
+    ApplyWindowFlags();
 }
 
 void Window::SetVisible(bool visible) {
@@ -99,21 +169,47 @@ void Window::SetVisible(bool visible) {
         m_widget->hide();
 }
 
-int Window::Left() const { return m_widget->x(); }
-int Window::Top() const { return m_widget->y(); }
-void Window::SetLeft(int left) { m_widget->move(left, m_widget->y()); }
-void Window::SetTop(int top) { m_widget->move(m_widget->x(), top); }
-int Window::Width() const { return m_widget->width(); }
-int Window::Height() const { return m_widget->height(); }
-void Window::SetWidth(int width) { m_widget->resize(width, m_widget->height()); }
-void Window::SetHeight(int height) { m_widget->resize(m_widget->width(), height); }
-String Window::Title() const { return m_widget->windowTitle().toStdU32String(); }
-void Window::SetTitle(const String& title) { m_widget->setWindowTitle(ToQString(title)); }
-bool Window::Visible() const { return m_widget->isVisible(); }
+int Window::Left() const {
+    return m_widget->x();
+}
+int Window::Top() const {
+    return m_widget->y();
+}
+void Window::SetLeft(int left) {
+    m_positioned = true;
+    m_widget->move(left, m_widget->y());
+}
+void Window::SetTop(int top) {
+    m_positioned = true;
+    m_widget->move(m_widget->x(), top);
+}
+int Window::Width() const {
+    return m_widget->width();
+}
+int Window::Height() const {
+    return m_widget->height();
+}
+void Window::SetWidth(int width) {
+    m_widget->resize(width, m_widget->height());
+}
+void Window::SetHeight(int height) {
+    m_widget->resize(m_widget->width(), height);
+}
+String Window::Title() const {
+    return m_widget->windowTitle().toStdU32String();
+}
+void Window::SetTitle(const String& title) {
+    m_widget->setWindowTitle(ToQString(title));
+}
+bool Window::Visible() const {
+    return m_widget->isVisible();
+}
 
 void Window::Show() {
     if (m_closed)
         return;
+    if (!m_positioned)
+        Place();
     m_widget->show();
     m_widget->raise();
 }
@@ -129,6 +225,65 @@ void Window::Close(bool appQuitting) {
     m_widget->hide();
     std::erase(WindowList(), this);
     m_destroyWhenIdle = true;
+}
+
+void Window::Place() {
+    m_positioned = true;
+    const QRect screen = MainScreenArea();
+    QRect frame(QPoint(), m_widget->size());
+    if (m_placement != kStaggeredPlacement) {
+        frame.moveCenter(screen.center());
+        m_widget->move(frame.topLeft());
+        return;
+    }
+    const QPoint first = screen.topLeft() + QPoint(kStaggerStep, kStaggerStep);
+    frame.moveTopLeft(first);
+    for (Window* other : std::views::reverse(WindowList())) {
+        if (other != this && other->m_positioned && typeid(*other) == typeid(*this)) {
+            frame.moveTopLeft(other->m_widget->pos() + QPoint(kStaggerStep, kStaggerStep));
+            break;
+        }
+    }
+    if (!screen.contains(frame))
+        frame.moveTopLeft(first);
+    m_widget->move(frame.topLeft());
+}
+
+void Window::AcceptFileDrop(const String& typeNames) {
+    m_acceptedFileTypes += typeNames + U";";
+    m_widget->setAcceptDrops(true);
+}
+
+int Window::MakeTransparentMBS() {
+    const std::optional<bool> forced = TransparencyOverride();
+    if (forced == false)
+        return 0;
+    m_widget->setAttribute(Qt::WA_TranslucentBackground);
+    if (!forced && !PlatformGrantsAlpha(*m_widget)) {
+        m_widget->setAttribute(Qt::WA_TranslucentBackground, false);
+        return 0;
+    }
+    return 1;
+}
+
+void Window::OverrideTransparencySupport(std::optional<bool> supported) {
+    TransparencyOverride() = supported;
+}
+
+platform::CGContextMBS Window::CGContextMBS() {
+    if (!m_paintGraphics)
+        throw NilObjectException("the window's graphics context exists only while it paints");
+    return platform::CGContextMBS(*m_paintGraphics);
+}
+
+platform::NSWindowMBS Window::NSWindowMBS() {
+    return platform::NSWindowMBS(*this);
+}
+
+void Window::RaisePaint(Graphics& g) {
+    HandlerScope scope(*this);
+    const PaintingWith painting(m_paintGraphics, g);
+    Event_Paint(g);
 }
 
 Control& Window::AddControl(std::unique_ptr<Control> control, const String& name) {
@@ -164,7 +319,9 @@ void Window::Destroy() {
         Qt::QueuedConnection);
 }
 
-Window::HandlerScope::HandlerScope(Window& window) : m_window(window) { ++m_window.m_handlerDepth; }
+Window::HandlerScope::HandlerScope(Window& window) : m_window(window) {
+    ++m_window.m_handlerDepth;
+}
 
 Window::HandlerScope::~HandlerScope() {
     if (--m_window.m_handlerDepth == 0 && m_window.m_destroyWhenIdle) {

@@ -2,22 +2,29 @@
 
 // The framework's window. A program derives its window classes from it and
 // builds each through Create<T>(): the window enters the window list (which
-// owns it), runs Layout and CreateControls, then its Open events, and shows
-// itself when its design says Visible. Closing asks CancelClose, fires Close,
-// and destroys the window once no handler of it is still running.
+// owns it), runs Layout and CreateControls, then its controls' Open events and
+// its own, and shows itself when its design says Visible. Closing asks
+// CancelClose, fires Close, and destroys the window once no handler of it is
+// still running. Every event runs inside a HandlerScope of its window.
 
 #include "platform/Strings.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
+class CGContextMBS;
 class Control;
+class DragItem;
+class Graphics;
+class NSWindowMBS;
 class WindowWidget;
 
 class Window {
-public:
+  public:
     // Frame types the program uses.
     enum FrameType { DocumentFrame = 0, FloatingFrame = 3, BorderlessFrame = 5 };
 
@@ -48,7 +55,13 @@ public:
 
     // Design values; set them in Layout. Position and size apply at once
     // when set later too.
+    // Where the window first shows, unless it was moved before: 4 sets it
+    // off by 22 points right and down from the last window of its class
+    // (starting again near the main screen's top-left corner when it would
+    // leave the screen); any other code centres it on the main screen.
     void SetPlacement(int placement);
+    // Frame types: 5 a borderless box (no title bar, no frame controls), 3 a
+    // floating utility window with its title, 0 a document window.
     void SetFrame(int frame);
     void SetMinSize(int width, int height);
     void SetMaxSize(int width, int height);
@@ -77,6 +90,27 @@ public:
     void Close(bool appQuitting = false);
     bool IsClosed() const { return m_closed; }
 
+    // Accepts drags whose items include a local file or folder of a
+    // registered type named in the ";"-separated list; adds to earlier lists.
+    void AcceptFileDrop(const String& typeNames);
+
+    // Makes the window's background transparent: only what its paints draw
+    // shows. Non-zero on success, 0 when the platform cannot.
+    int MakeTransparentMBS();
+    // Forces MakeTransparentMBS's answer; nullopt lets the platform decide. For tests.
+    static void OverrideTransparencySupport(std::optional<bool> supported);
+
+    // The window's Core Graphics context; only while the window paints, else
+    // NilObjectException.
+    platform::CGContextMBS CGContextMBS();
+    // The kit's wrapper of the native window.
+    platform::NSWindowMBS NSWindowMBS();
+
+    // Raises Paint with g as the window's drawing context (the Core Graphics
+    // context draws into g meanwhile). Qt's paints come this way; a test may
+    // pass a recording Graphics.
+    void RaisePaint(Graphics& g);
+
     // Controls by design name; the window owns them. Creation order is
     // stacking order.
     Control& AddControl(std::unique_ptr<Control> control, const String& name);
@@ -90,17 +124,17 @@ public:
     // Holds the window alive while one of its handlers runs: a window
     // closed meanwhile is destroyed only when the outermost handler returns.
     class HandlerScope {
-    public:
+      public:
         explicit HandlerScope(Window& window);
         ~HandlerScope();
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
 
-    private:
+      private:
         Window& m_window;
     };
 
-protected:
+  protected:
     Window();
 
     // Building steps and events, raised by the framework.
@@ -113,16 +147,58 @@ protected:
         return false;
     }
     virtual void Event_Close() {}
+    virtual void Event_Paint(Graphics& g) { (void)g; }
+    // A press on the window itself, not on one of its controls, at x, y.
+    virtual bool Event_MouseDown(int x, int y) {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    virtual void Event_MouseEnter() {}
+    virtual void Event_MouseExit() {}
+    // A drag of accepted items comes over the window; True refuses it.
+    // Actions: 0 default, 1 copy, 2 move, 3 link.
+    virtual bool Event_DragEnter(DragItem& item, int action) {
+        (void)item;
+        (void)action;
+        return false;
+    }
+    // A drag that was let in leaves without a drop.
+    virtual void Event_DragExit(DragItem& item, int action) {
+        (void)item;
+        (void)action;
+    }
+    // Items were dropped; item stands at the first.
+    virtual void Event_DropObject(DragItem& item, int action) {
+        (void)item;
+        (void)action;
+    }
 
-private:
+  private:
     friend class WindowWidget;
+    friend class platform::NSWindowMBS;
     static void Adopt(Window* window);
     void FollowResize(int oldWidth, int oldHeight, int newWidth, int newHeight);
     void Construct();
     void Destroy();
+    void ApplyWindowFlags();
+    void Place();
 
     std::unique_ptr<WindowWidget> m_widget;
     std::vector<std::unique_ptr<Control>> m_controls;
+    int m_placement = 0;
+    bool m_positioned = false;
+    int m_frame = DocumentFrame;
+    bool m_closeButton = true;
+    bool m_minimizeButton = true;
+    bool m_maximizeButton = true;
+    String m_acceptedFileTypes;
+    Graphics* m_paintGraphics = nullptr;
+    // Native settings, kept for the kit's wrapper.
+    int m_styleMask = 0;
+    int m_backingType = 0;
+    std::array<double, 4> m_contentBorderThickness{};
+    int m_animationBehavior = 0;
     bool m_visibleByDesign = true;
     bool m_closed = false;
     bool m_destroyWhenIdle = false;
@@ -131,7 +207,9 @@ private:
 
 } // namespace platform
 
+#include "platform/CGContextMBS.h"
 #include "platform/Control.h"
+#include "platform/NSWindowMBS.h"
 #include "platform/RuntimeException.h"
 
 template <typename T> T& platform::Window::ControlAs(const String& name) const {

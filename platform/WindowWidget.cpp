@@ -1,12 +1,67 @@
 #include "platform/WindowWidget.h"
 
+#include "platform/DragItem.h"
+#include "platform/EventTracking.h"
+#include "platform/FileType.h"
+#include "platform/Graphics.h"
+#include "platform/NSWindowMBS.h"
 #include "platform/Window.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+#include <algorithm>
 
 namespace platform {
 
+namespace {
+
+// The dark tint of a heads-up-display panel, under what the window paints.
+const QColor kHUDTint(0, 0, 0, 160);
+
+std::vector<FolderItem> DraggedItems(const QMimeData* data) {
+    std::vector<FolderItem> items;
+    if (!data)
+        return items;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            items.emplace_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        else
+            items.emplace_back();
+    }
+    return items;
+}
+
+int ActionCode(Qt::DropAction action) {
+    switch (action) {
+    case Qt::CopyAction:
+        return 1;
+    case Qt::MoveAction:
+        return 2;
+    case Qt::LinkAction:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 WindowWidget::WindowWidget(Window& window) : m_window(window) {}
+
+WindowWidget::~WindowWidget() = default;
+
+std::unique_ptr<DragItem> WindowWidget::AcceptedDrag(const QMimeData* data) const {
+    std::vector<FolderItem> items = DraggedItems(data);
+    const bool accepted = std::ranges::any_of(items, [this](const FolderItem& item) {
+        return item && FileTypeRegistry::Accepts(m_window.m_acceptedFileTypes, item);
+    });
+    if (!accepted)
+        return nullptr;
+    return std::make_unique<DragItem>(std::move(items));
+}
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // The window decides through CancelClose; Qt must not close it behind its back.
@@ -18,6 +73,77 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_window.FollowResize(event->oldSize().width(), event->oldSize().height(), width(), height());
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_window.m_styleMask & NSWindowMBS::kHUD)
+        painter.fillRect(rect(), kHUDTint);
+    Graphics g(painter, width(), height());
+    m_window.RaisePaint(g);
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    EventTracking::SetCurrentEvent(*event);
+    Window::HandlerScope scope(m_window);
+    const QPoint at = event->position().toPoint();
+    m_window.Event_MouseDown(at.x(), at.y());
+}
+
+void WindowWidget::enterEvent(QEnterEvent*) {
+    Window::HandlerScope scope(m_window);
+    m_window.Event_MouseEnter();
+}
+
+void WindowWidget::leaveEvent(QEvent*) {
+    Window::HandlerScope scope(m_window);
+    m_window.Event_MouseExit();
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+    m_drag.reset();
+    std::unique_ptr<DragItem> drag = AcceptedDrag(event->mimeData());
+    if (!drag) {
+        event->ignore();
+        return;
+    }
+    Window::HandlerScope scope(m_window);
+    const int action = ActionCode(event->proposedAction());
+    if (m_window.Event_DragEnter(*drag, action)) {
+        event->ignore();
+        return;
+    }
+    m_drag = std::move(drag);
+    m_dragAction = action;
+    event->acceptProposedAction();
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (m_drag)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void WindowWidget::dragLeaveEvent(QDragLeaveEvent*) {
+    const std::unique_ptr<DragItem> drag = std::move(m_drag);
+    if (!drag)
+        return;
+    Window::HandlerScope scope(m_window);
+    m_window.Event_DragExit(*drag, m_dragAction);
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+    m_drag.reset();
+    std::unique_ptr<DragItem> drop = AcceptedDrag(event->mimeData());
+    if (!drop) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    Window::HandlerScope scope(m_window);
+    m_window.Event_DropObject(*drop, ActionCode(event->proposedAction()));
 }
 
 } // namespace platform

@@ -3,24 +3,42 @@
 // The Qt widget behind a platform::Window: it turns Qt's events into the
 // window's events. Internal to the platform layer.
 
+#include <QMimeData>
 #include <QWidget>
+#include <memory>
 
 namespace platform {
 
+class DragItem;
 class Window;
 
 class WindowWidget : public QWidget {
-public:
+  public:
     explicit WindowWidget(Window& window);
+    ~WindowWidget() override;
 
     Window& Owner() const { return m_window; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
+    // The dragged items when the drag holds one the window accepts.
+    std::unique_ptr<DragItem> AcceptedDrag(const QMimeData* data) const;
+
     Window& m_window;
+    // The items of the drag now over the window, once it was let in.
+    std::unique_ptr<DragItem> m_drag;
+    int m_dragAction = 0;
 };
 
 } // namespace platform
