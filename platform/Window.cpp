@@ -119,10 +119,15 @@ void Window::SetFrame(int frame) {
 void Window::ApplyWindowFlags() {
     Qt::WindowFlags flags = m_frame == FloatingFrame ? Qt::Tool : Qt::Window;
     flags |= Qt::CustomizeWindowHint;
-    flags |= m_frame == BorderlessFrame ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
-    flags.setFlag(Qt::WindowCloseButtonHint, m_closeButton);
-    flags.setFlag(Qt::WindowMinimizeButtonHint, m_minimizeButton);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, m_maximizeButton);
+    if (m_frame == BorderlessFrame) {
+        // No frame, so no frame buttons: Qt would bring the frame back for them.
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::WindowTitleHint;
+        flags.setFlag(Qt::WindowCloseButtonHint, m_closeButton);
+        flags.setFlag(Qt::WindowMinimizeButtonHint, m_minimizeButton);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, m_maximizeButton);
+    }
     if (flags == m_widget->windowFlags())
         return;
     // Qt hides a window whose flags change.
@@ -287,6 +292,10 @@ void Window::RaisePaint(Graphics& g) {
 }
 
 Control& Window::AddControl(std::unique_ptr<Control> control, const String& name) {
+    if (m_controlsWidth < 0) {
+        m_controlsWidth = Width();
+        m_controlsHeight = Height();
+    }
     control->Attach(*this, name);
     m_controls.push_back(std::move(control));
     return *m_controls.back();
@@ -299,11 +308,15 @@ Control* Window::ControlNamed(const String& name) const {
     return nullptr;
 }
 
-void Window::FollowResize(int oldWidth, int oldHeight, int newWidth, int newHeight) {
-    if (oldWidth < 0 || oldHeight < 0)
+void Window::FollowResize(int newWidth, int newHeight) {
+    // Measured from the size the controls were last placed for: Qt reports
+    // no old size for a window resized while hidden.
+    if (m_controlsWidth < 0)
         return;
     for (const auto& control : m_controls)
-        control->FollowWindowResize(oldWidth, oldHeight, newWidth, newHeight);
+        control->FollowWindowResize(m_controlsWidth, m_controlsHeight, newWidth, newHeight);
+    m_controlsWidth = newWidth;
+    m_controlsHeight = newHeight;
 }
 
 void Window::Destroy() {

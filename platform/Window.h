@@ -178,7 +178,7 @@ class Window {
     friend class WindowWidget;
     friend class platform::NSWindowMBS;
     static void Adopt(Window* window);
-    void FollowResize(int oldWidth, int oldHeight, int newWidth, int newHeight);
+    void FollowResize(int newWidth, int newHeight);
     void Construct();
     void Destroy();
     void ApplyWindowFlags();
@@ -186,6 +186,9 @@ class Window {
 
     std::unique_ptr<WindowWidget> m_widget;
     std::vector<std::unique_ptr<Control>> m_controls;
+    // The window size the controls stand for; -1 until the first control.
+    int m_controlsWidth = -1;
+    int m_controlsHeight = -1;
     int m_placement = 0;
     bool m_positioned = false;
     int m_frame = DocumentFrame;

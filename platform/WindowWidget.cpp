@@ -72,7 +72,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_window.FollowResize(event->oldSize().width(), event->oldSize().height(), width(), height());
+    m_window.FollowResize(width(), height());
 }
 
 void WindowWidget::paintEvent(QPaintEvent*) {

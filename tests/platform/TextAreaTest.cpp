@@ -1,6 +1,14 @@
 #include "platform/TextArea.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -35,3 +43,154 @@ TEST(TextArea, PositionsCountCharactersNotBytes) {
     area.SetText(U"😀é\nx");
     EXPECT_EQ(area.CharPosAtLineNum(1), 3);
 }
+
+namespace {
+
+QTextEdit& Editor(TextArea& area) {
+    return static_cast<QTextEdit&>(area.Widget());
+}
+
+// The colour Qt holds for the character at a UTF-16 position.
+QColor ColourInEditorAt(TextArea& area, int utf16Position) {
+    QTextCursor cursor(Editor(area).document());
+    cursor.setPosition(utf16Position + 1);
+    return cursor.charFormat().foreground().color();
+}
+
+TEST(TextArea, StyledRangeCountsCodePointsBeyondTheBasicPlane) {
+    TextArea area;
+    area.SetStyled(true);
+    area.SetTextColor(Color(255, 255, 255));
+    area.SetText(U"a😀b😀c\nd");
+    area.StyledText().TextColor(1, 3, Color(255, 0, 0)); // "😀b😀"
+
+    const Color white(255, 255, 255), red(255, 0, 0);
+    const std::vector<Color> expected = {white, red, red, red, white, white, white};
+    for (int position = 0; position < Len(area.Text()); ++position) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(area.StyledText().TextColorAt(position), expected[position]);
+    }
+    // In Qt's own units each emoji takes two positions.
+    EXPECT_EQ(ColourInEditorAt(area, 3), QColor(Qt::red)); // "b"
+    EXPECT_EQ(ColourInEditorAt(area, 5), QColor(Qt::red)); // the second emoji's low half
+    EXPECT_NE(ColourInEditorAt(area, 6), QColor(Qt::red)); // "c"
+    EXPECT_EQ(area.Text(), U"a😀b😀c\nd");                   // colouring is no edit
+}
+
+TEST(TextArea, StyledRangesAreCutToTheText) {
+    struct Case {
+        int start, length;
+        std::vector<bool> red;
+    };
+    const std::vector<Case> cases = {
+        {0, 3, {true, true, true}},     // the whole text, as the drop road colours it
+        {-2, 3, {true, false, false}},  // starts before the text
+        {2, 100, {false, false, true}}, // runs past the end
+        {5, 2, {false, false, false}},  // lies after the text
+        {1, 0, {false, false, false}},  // empty
+        {1, -4, {false, false, false}}, // negative
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + "," + std::to_string(c.length));
+        TextArea area;
+        area.SetStyled(true);
+        area.SetText(U"abc");
+        area.StyledText().TextColor(c.start, c.length, Color(255, 0, 0));
+        for (int position = 0; position < 3; ++position)
+            EXPECT_EQ(area.StyledText().TextColorAt(position) == Color(255, 0, 0), c.red[position])
+                << position;
+    }
+}
+
+TEST(TextArea, PlainTextAreaKeepsOneColour) {
+    TextArea area;
+    area.SetTextColor(Color(0, 0, 0));
+    area.SetText(U"abc");
+    area.StyledText().TextColor(0, 3, Color(255, 255, 255));
+    EXPECT_EQ(area.StyledText().TextColorAt(1), Color(0, 0, 0));
+}
+
+TEST(TextArea, HiddenAreaTakesAMillionLinesWithoutItsWidget) {
+    String text;
+    for (int i = 0; i < 1'000'000; ++i)
+        text += U"General : line\n";
+    TextArea area;
+    area.SetText(text);
+    EXPECT_EQ(area.CharPosAtLineNum(999'999), 999'999 * 15);
+    EXPECT_EQ(area.LineNumAtCharPos(Len(area.Text())), 1'000'000);
+    // The text would only be laid out for showing: it waits until then.
+    EXPECT_TRUE(Editor(area).document()->isEmpty());
+}
+
+TEST(TextArea, WidgetShowsTheLatestTextOnceItShows) {
+    TextArea area;
+    area.SetText(U"first");
+    area.SetText(U"second\r\nline");
+    area.Widget().show();
+    EXPECT_EQ(Editor(area).toPlainText(), QString("second\nline"));
+    area.SetText(U"third"); // shown: at once
+    EXPECT_EQ(Editor(area).toPlainText(), QString("third"));
+}
+
+TEST(TextArea, UsersTypingReachesTheTextAndItsLines) {
+    TextArea area;
+    area.SetText(U"ab");
+    area.Widget().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area.Widget()));
+    Editor(area).moveCursor(QTextCursor::End);
+    QTest::keyClicks(&area.Widget(), "c");
+    QTest::keyClick(&area.Widget(), Qt::Key_Return);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("é😀"));
+    QApplication::sendEvent(&area.Widget(), &typed);
+    EXPECT_EQ(area.Text(), U"abc\né😀");
+    EXPECT_EQ(area.CharPosAtLineNum(1), 4);
+    EXPECT_EQ(area.LineNumAtCharPos(6), 1);
+}
+
+TEST(TextArea, ReadOnlyAreaIgnoresTyping) {
+    TextArea area;
+    area.SetReadOnly(true);
+    area.SetText(U"report");
+    area.Widget().show();
+    QTest::keyClicks(&area.Widget(), "x");
+    EXPECT_EQ(area.Text(), U"report");
+}
+
+TEST(TextArea, SystemFontAtItsDesignSize) {
+    TextArea area;
+    area.SetTextFont(U"System");
+    area.SetTextSize(12);
+    EXPECT_EQ(area.Widget().font().family(), QApplication::font().family());
+    EXPECT_EQ(area.Widget().font().pixelSize(), 12);
+    area.SetTextSize(0);
+    EXPECT_EQ(area.Widget().font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+TEST(TextArea, WithoutBackgroundsTheAreaIsSeeThrough) {
+    auto paintedCorner = [](bool drawsBackground) {
+        TextArea area;
+        area.SetBorder(false);
+        area.SetText(U"x");
+        area.NSTextViewMBS().SetDrawsBackground(drawsBackground);
+        area.NSScrollViewMBS().SetDrawsBackground(drawsBackground);
+        area.Widget().resize(100, 60);
+        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        // As over a window that draws no background of its own.
+        area.Widget().render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return qAlpha(image.pixel(90, 50));
+    };
+    EXPECT_EQ(paintedCorner(false), 0);
+    EXPECT_EQ(paintedCorner(true), 255);
+}
+
+TEST(TextArea, VerticalScrollBarOnlyAndLongLinesWrap) {
+    TextArea area;
+    area.SetScrollbarVertical(true);
+    area.SetScrollbarHorizontal(false);
+    EXPECT_EQ(Editor(area).verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(Editor(area).horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Editor(area).lineWrapMode(), QTextEdit::WidgetWidth);
+}
+
+} // namespace

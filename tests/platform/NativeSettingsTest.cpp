@@ -1,0 +1,101 @@
+// The plugin kit's native settings of windows, and bringing the application
+// to the front.
+
+#include "platform/NSWindowMBS.h"
+#include "platform/ProcessMBS.h"
+#include "platform/Window.h"
+#include "platform/WindowWidget.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class Panel : public Window {
+  protected:
+    void Layout() override {
+        SetFrame(FloatingFrame);
+        SetWidth(523);
+        SetHeight(505);
+        SetVisible(false);
+    }
+};
+
+class NativeSettings : public testing::Test {
+  protected:
+    void TearDown() override { Window::DestroyAll(); }
+};
+
+TEST_F(NativeSettings, HeadsUpDisplayStyleMaskMakesASeeThroughUtilityPanel) {
+    auto* panel = Window::Create<Panel>();
+    panel->NSWindowMBS().SetStyleMask(8223);
+    EXPECT_EQ(NSWindowMBS(*panel).StyleMask(), 8223);
+    const Qt::WindowFlags flags = panel->Widget().windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(panel->Widget().testAttribute(Qt::WA_TranslucentBackground));
+}
+
+TEST_F(NativeSettings, StyleMaskWithoutTitleGivesABorderlessBox) {
+    auto* panel = Window::Create<Panel>();
+    panel->NSWindowMBS().SetStyleMask(NSWindowMBS::kClosable);
+    const Qt::WindowFlags flags = panel->Widget().windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(panel->Widget().testAttribute(Qt::WA_TranslucentBackground));
+}
+
+TEST_F(NativeSettings, KeptSettingsReadBackThroughAnyWrapperOfTheWindow) {
+    auto* panel = Window::Create<Panel>();
+    auto* other = Window::Create<Panel>();
+    panel->NSWindowMBS().SetBackingType(2);
+    panel->NSWindowMBS().SetContentBorderThickness(4.0, 1);
+    NSWindowMBS(*panel).SetAnimationBehavior(3);
+
+    const NSWindowMBS fresh(*panel);
+    EXPECT_EQ(fresh.BackingType(), 2);
+    EXPECT_DOUBLE_EQ(fresh.ContentBorderThickness(1), 4.0);
+    EXPECT_DOUBLE_EQ(fresh.ContentBorderThickness(0), 0.0);
+    EXPECT_EQ(fresh.AnimationBehavior(), 3);
+    EXPECT_EQ(other->NSWindowMBS().AnimationBehavior(), 0);
+
+    panel->NSWindowMBS().SetAnimationBehavior(0);
+    EXPECT_EQ(fresh.AnimationBehavior(), 0);
+}
+
+TEST_F(NativeSettings, ContentBorderOfANonEdgeIsIgnored) {
+    auto* panel = Window::Create<Panel>();
+    for (int edge : {-1, 4, 1000}) {
+        panel->NSWindowMBS().SetContentBorderThickness(9.0, edge);
+        EXPECT_DOUBLE_EQ(panel->NSWindowMBS().ContentBorderThickness(edge), 0.0);
+    }
+}
+
+TEST_F(NativeSettings, CurrentProcessBringsItsFrontWindowForward) {
+    auto* back = Window::Create<Panel>();
+    auto* front = Window::Create<Panel>();
+    back->Show();
+    front->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front->Widget()));
+    const int before = ProcessMBS::TimesBroughtForward();
+
+    ProcessMBS process;
+    process.GetCurrentProcess();
+    process.SetFrontProcessWithOptions(ProcessMBS::kFrontWindowOnly);
+
+    EXPECT_EQ(ProcessMBS::TimesBroughtForward(), before + 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&front->Widget()));
+}
+
+TEST_F(NativeSettings, ProcessObjectThatStandsForNoProcessDoesNothing) {
+    const int before = ProcessMBS::TimesBroughtForward();
+    ProcessMBS().SetFrontProcessWithOptions(ProcessMBS::kFrontWindowOnly);
+    EXPECT_EQ(ProcessMBS::TimesBroughtForward(), before);
+}
+
+} // namespace
