@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 Application* g_registered = nullptr;
+std::unique_ptr<Application> g_owned;
+bool g_userInputHeld = false;
 
 } // namespace
 
@@ -19,9 +21,27 @@ Application::~Application() {
         g_registered = nullptr;
 }
 
-Application* Application::Registered() { return g_registered; }
+Application* Application::Registered() {
+    return g_registered;
+}
 
-void Application::RegisterAppObject() { g_registered = this; }
+void Application::RegisterAppObject() {
+    g_registered = this;
+}
+
+void Application::RegisterAppObject(std::unique_ptr<Application> application) {
+    g_owned = std::move(application);
+    if (g_owned)
+        g_owned->RegisterAppObject();
+}
+
+void Application::ReleaseAppObject() {
+    g_owned.reset();
+}
+
+void Application::SetMenuBar(std::shared_ptr<platform::MenuBar> menuBar) {
+    m_menuBar = std::move(menuBar);
+}
 
 FolderItem Application::ExecutableFile() const {
     const QString path = QCoreApplication::applicationFilePath();
@@ -30,16 +50,22 @@ FolderItem Application::ExecutableFile() const {
     return FolderItem(path.toStdString());
 }
 
+void Application::HoldUserInput(bool held) {
+    g_userInputHeld = held;
+}
+
 void Application::DoEvents(int milliseconds) {
+    const QEventLoop::ProcessEventsFlags events =
+        g_userInputHeld ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     if (milliseconds <= 0) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(events);
         return;
     }
     // The timer bounds the wait: it is the event that ends an idle turn.
     QTimer wake;
     wake.setSingleShot(true);
     wake.start(milliseconds);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(events | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace platform

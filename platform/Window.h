@@ -20,6 +20,7 @@ class CGContextMBS;
 class Control;
 class DragItem;
 class Graphics;
+class MenuBar;
 class NSWindowMBS;
 class WindowWidget;
 
@@ -89,6 +90,10 @@ class Window {
     // Close fires and the window leaves the list.
     void Close(bool appQuitting = false);
     bool IsClosed() const { return m_closed; }
+
+    // The window's menu bar: held, not drawn (a window shows none here).
+    const std::shared_ptr<platform::MenuBar>& MenuBar() const { return m_menuBar; }
+    void SetMenuBar(std::shared_ptr<platform::MenuBar> menuBar) { m_menuBar = std::move(menuBar); }
 
     // Accepts drags whose items include a local file or folder of a
     // registered type named in the ";"-separated list; adds to earlier lists.
@@ -196,6 +201,7 @@ class Window {
     bool m_minimizeButton = true;
     bool m_maximizeButton = true;
     String m_acceptedFileTypes;
+    std::shared_ptr<platform::MenuBar> m_menuBar;
     Graphics* m_paintGraphics = nullptr;
     // Native settings, kept for the kit's wrapper.
     int m_styleMask = 0;

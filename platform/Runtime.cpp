@@ -1,0 +1,230 @@
+#include "platform/Runtime.h"
+
+#include "platform/Application.h"
+#include "platform/DocumentChannel.h"
+#include "platform/FolderItem.h"
+#include "platform/QuitRequests.h"
+#include "platform/RuntimeApplication.h"
+#include "platform/RuntimeException.h"
+#include "platform/Window.h"
+
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <deque>
+#include <iostream>
+#include <system_error>
+
+// Off unless asked for: QT_LOGGING_RULES="tarvik.runtime.info=true".
+Q_LOGGING_CATEGORY(lcRuntime, "tarvik.runtime", QtWarningMsg)
+
+namespace platform {
+
+namespace {
+
+constexpr int kLockWaitMilliseconds = 5000;
+
+struct State {
+    bool quitRequested = false;
+    int quitCode = 0;
+    // Documents wait until the Open event has returned.
+    bool opened = false;
+    bool delivering = false;
+    std::deque<std::filesystem::path> documents;
+    std::exception_ptr escaped;
+    int finalResult = 0;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+// Sets a flag for as long as the scope lasts, also when an exception leaves it.
+class FlagScope {
+  public:
+    FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& m_flag;
+};
+
+void RethrowEscaped() {
+    if (std::exception_ptr escaped = std::exchange(Current().escaped, nullptr))
+        std::rethrow_exception(escaped);
+}
+
+void EscapeEventLoop(std::exception_ptr exception) {
+    if (!Current().escaped)
+        Current().escaped = exception;
+    QCoreApplication::exit(1);
+}
+
+void FireOpen() {
+    Application* application = Application::Registered();
+    if (!application)
+        return;
+    qCInfo(lcRuntime) << "Open";
+    // Clicks and keys wait until Open has decided what the windows read.
+    Application::HoldUserInput(true);
+    struct Release {
+        ~Release() { Application::HoldUserInput(false); }
+    } release;
+    application->Event_Open();
+}
+
+// One at a time and in order of arrival: documents that arrive while one is
+// being opened join the queue.
+void DeliverDocuments() {
+    State& state = Current();
+    if (!state.opened || state.delivering)
+        return;
+    FlagScope delivering(state.delivering);
+    while (!state.documents.empty() && !state.quitRequested) {
+        const FolderItem document(state.documents.front());
+        state.documents.pop_front();
+        qCInfo(lcRuntime) << "OpenDocument" << document.NativePath().c_str();
+        if (Application* application = Application::Registered())
+            application->Event_OpenDocument(document);
+    }
+}
+
+void QueueDocuments(Documents documents) {
+    for (auto& document : documents)
+        Current().documents.push_back(std::move(document));
+    DeliverDocuments();
+}
+
+// Newest first, as the windows stand in front of each other.
+void CloseWindows() {
+    const std::vector<Window*> windows = Window::List();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        (*window)->Close(true);
+}
+
+const char* ClassName(const std::exception& exception) {
+    if (dynamic_cast<const NilObjectException*>(&exception))
+        return "NilObjectException";
+    if (dynamic_cast<const IOException*>(&exception))
+        return "IOException";
+    if (dynamic_cast<const RuntimeException*>(&exception))
+        return "RuntimeException";
+    return "exception";
+}
+
+std::string Describe(std::exception_ptr exception) {
+    try {
+        if (exception)
+            std::rethrow_exception(exception);
+    } catch (const std::exception& caught) {
+        return std::string(ClassName(caught)) + ": " + caught.what();
+    } catch (...) {
+    }
+    return "exception of an unknown kind";
+}
+
+Documents DocumentsNamed(int argc, char** argv) {
+    Documents documents;
+    for (int i = 1; i < argc; ++i) {
+        std::error_code error;
+        std::filesystem::path path = std::filesystem::absolute(argv[i], error);
+        if (*argv[i] != '\0' && !error)
+            documents.push_back(std::move(path));
+    }
+    return documents;
+}
+
+} // namespace
+
+struct Runtime::Impl {
+    std::unique_ptr<RuntimeApplication> application;
+    std::unique_ptr<DocumentServer> server;
+    bool handedOver = false;
+};
+
+Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
+    m_impl->application = std::make_unique<RuntimeApplication>(argc, argv, EscapeEventLoop);
+    Documents documents = DocumentsNamed(argc, argv);
+    if (const QString channel = DocumentChannelName(); !channel.isEmpty()) {
+        // Two launches at once must not both serve the channel.
+        QLockFile lock(channel + ".lock");
+        lock.tryLock(kLockWaitMilliseconds);
+        if (HandOverDocuments(channel, documents)) {
+            m_impl->handedOver = true;
+            return;
+        }
+        m_impl->server = std::make_unique<DocumentServer>(channel, QueueDocuments);
+    }
+    QueueDocuments(std::move(documents));
+    WatchTerminationRequests();
+}
+
+Runtime::~Runtime() {
+    m_impl->server.reset();
+    m_impl->application.reset();
+}
+
+bool Runtime::HandedOverToRunningInstance() const {
+    return m_impl->handedOver;
+}
+
+int Runtime::FinalResult() const {
+    return Current().finalResult;
+}
+
+void _RunFrameworkInitialization(const std::function<void()>& lateStartup) {
+    // The program decides when to quit, not the last window closing.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    InstallQuitCommand();
+    lateStartup();
+}
+
+int _RuntimeRun() {
+    State& state = Current();
+    state.opened = false;
+    RethrowEscaped();
+    if (!state.quitRequested)
+        FireOpen();
+    state.opened = true;
+    RethrowEscaped();
+    DeliverDocuments();
+    RethrowEscaped();
+    if (!state.quitRequested)
+        QCoreApplication::exec();
+    RethrowEscaped();
+    // The request is spent: it ended this loop.
+    state.quitRequested = false;
+    state.finalResult = state.quitCode;
+    return state.quitCode;
+}
+
+void Quit(int exitCode) {
+    State& state = Current();
+    if (state.quitRequested)
+        return;
+    state.quitRequested = true;
+    state.quitCode = exitCode;
+    qCInfo(lcRuntime) << "Quit" << exitCode;
+    CloseWindows();
+    QCoreApplication::exit(exitCode);
+}
+
+void _UnhandledException(std::exception_ptr exception) {
+    Current().finalResult = 1;
+    std::cerr << QCoreApplication::applicationName().toStdString() << ": unhandled "
+              << Describe(exception) << std::endl;
+}
+
+void _ReleaseFrameworkState() {
+    // Windows closed by now wait in the queue to be destroyed; DestroyAll
+    // destroys them all at once instead.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QCoreApplication::removePostedEvents(application, QEvent::MetaCall);
+    Window::DestroyAll();
+    Application::ReleaseAppObject();
+    Current().documents.clear();
+}
+
+} // namespace platform

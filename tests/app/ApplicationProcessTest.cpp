@@ -1,0 +1,143 @@
+// Runs the built application as a user would: offscreen, with its own
+// runtime, configuration and home folders, so no test meets a running
+// instance of the user's or touches the user's files.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPatience = 20000;
+
+QString Executable() {
+    return qEnvironmentVariable("TARVIK_BUNDLE_CONTENTS") + "/MacOS/TarvikHUD";
+}
+
+class ApplicationProcessTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(QDir(m_home.path()).mkpath("runtime"));
+        QFile::setPermissions(RuntimeFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void TearDown() override {
+        for (auto& process : m_processes)
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+    }
+
+    QString RuntimeFolder() const { return m_home.filePath("runtime"); }
+
+    QProcess& Launch(const QStringList& arguments, const QString& workingFolder = {}) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
+        environment.insert("HOME", m_home.path());
+        environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        environment.insert("QT_LOGGING_RULES", "tarvik.runtime.info=true");
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setWorkingDirectory(workingFolder.isEmpty() ? m_home.path() : workingFolder);
+        process->start(Executable(), arguments);
+        m_processes.push_back(std::move(process));
+        return *m_processes.back();
+    }
+
+    // Reads the process's log until it holds the line; false on time-out.
+    static bool AwaitLine(QProcess& process, QByteArray& log, const QByteArray& line) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!log.contains(line + '\n')) {
+            if (clock.elapsed() > kPatience || process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(100);
+            log += process.readAll();
+        }
+        return true;
+    }
+
+    static int QuitBySignal(QProcess& process, QByteArray& log) {
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        EXPECT_TRUE(process.waitForFinished(kPatience));
+        log += process.readAll();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        return process.exitCode();
+    }
+
+    QTemporaryDir m_home;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+} // namespace
+
+TEST_F(ApplicationProcessTest, StartsAndQuitsWithZeroOnAQuitRequest) {
+    QByteArray log;
+    QProcess& app = Launch({});
+    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: Open")) << log.toStdString();
+    EXPECT_EQ(QuitBySignal(app, log), 0) << log.toStdString();
+    EXPECT_TRUE(log.contains("tarvik.runtime: Quit 0"));
+    EXPECT_FALSE(QFile::exists(RuntimeFolder() + "/TarvikHUD")) << "the channel is closed";
+}
+
+TEST_F(ApplicationProcessTest, OpensTheNamedDocumentsAfterOpenInOrder) {
+    QByteArray log;
+    QProcess& app = Launch({"a.mp4", "/media/b c.mkv"});
+    const QByteArray first = "tarvik.runtime: OpenDocument " + m_home.filePath("a.mp4").toUtf8();
+    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/b c.mkv"))
+        << log.toStdString();
+    EXPECT_LT(log.indexOf("tarvik.runtime: Open\n"), log.indexOf(first));
+    EXPECT_LT(log.indexOf(first), log.indexOf("/media/b c.mkv"));
+    EXPECT_EQ(QuitBySignal(app, log), 0);
+}
+
+TEST_F(ApplicationProcessTest, ASecondLaunchHandsItsDocumentsToTheFirstAndEnds) {
+    QByteArray log;
+    QProcess& first = Launch({});
+    ASSERT_TRUE(AwaitLine(first, log, "tarvik.runtime: Open")) << log.toStdString();
+
+    QProcess& second = Launch({"b.mkv", "c d.avi"}, QDir::tempPath());
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    const QByteArray secondLog = second.readAll();
+    EXPECT_EQ(second.exitCode(), 0) << secondLog.toStdString();
+    EXPECT_FALSE(secondLog.contains("tarvik.runtime: Open")) << "no second drop zone";
+
+    EXPECT_TRUE(AwaitLine(
+        first, log, "tarvik.runtime: OpenDocument " + QDir::temp().filePath("c d.avi").toUtf8()))
+        << log.toStdString();
+    EXPECT_LT(log.indexOf("b.mkv"), log.indexOf("c d.avi"));
+    EXPECT_EQ(QuitBySignal(first, log), 0);
+}
+
+TEST_F(ApplicationProcessTest, ASocketLeftByACrashDoesNotStopTheNextStart) {
+    // A bound socket whose process is gone: nobody listens on it.
+    const QByteArray path = (RuntimeFolder() + "/TarvikHUD").toLocal8Bit();
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(path.size()), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+
+    QByteArray log;
+    QProcess& app = Launch({});
+    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: Open")) << log.toStdString();
+    QProcess& second = Launch({"/media/e.mp4"});
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/e.mp4"))
+        << log.toStdString();
+    EXPECT_EQ(QuitBySignal(app, log), 0);
+}
