@@ -50,7 +50,9 @@ namespace FileTypeRegistry {
 std::vector<const FileType*> Registered();
 
 // Whether the item is of a registered type whose name stands in the
-// ";"-separated list of accepted names.
+// ";"-separated list of accepted names (letter case ignored): a file by its
+// name's extension (letter case ignored), a folder by the type whose Mac type
+// is "fold".
 bool Accepts(const String& acceptedNames, const FolderItem& item);
 
 } // namespace FileTypeRegistry

@@ -42,7 +42,7 @@ State& Current() {
 // Sets a flag for as long as the scope lasts, also when an exception leaves it.
 class FlagScope {
   public:
-    FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
     ~FlagScope() { m_flag = false; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;

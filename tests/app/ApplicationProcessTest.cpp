@@ -39,7 +39,8 @@ class ApplicationProcessTest : public testing::Test {
 
     QString RuntimeFolder() const { return m_home.filePath("runtime"); }
 
-    QProcess& Launch(const QStringList& arguments, const QString& workingFolder = {}) {
+    QProcess& Launch(const QStringList& arguments, const QString& workingFolder = {},
+                     const QString& program = Executable()) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -50,7 +51,7 @@ class ApplicationProcessTest : public testing::Test {
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setWorkingDirectory(workingFolder.isEmpty() ? m_home.path() : workingFolder);
-        process->start(Executable(), arguments);
+        process->start(program, arguments);
         m_processes.push_back(std::move(process));
         return *m_processes.back();
     }
@@ -140,4 +141,15 @@ TEST_F(ApplicationProcessTest, ASocketLeftByACrashDoesNotStopTheNextStart) {
     EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/e.mp4"))
         << log.toStdString();
     EXPECT_EQ(QuitBySignal(app, log), 0);
+}
+
+TEST_F(ApplicationProcessTest, AnExceptionFromAHandlerEndsTheLoopAndIsReported) {
+    QProcess& program = Launch({}, {}, TARVIK_RUNTIME_FIXTURE);
+    ASSERT_TRUE(program.waitForFinished(kPatience));
+    const QByteArray log = program.readAll();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains("unhandled RuntimeException: thrown by a handler\n"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Qt has caught an exception")) << "it never passes through Qt";
 }
