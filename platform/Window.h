@@ -68,6 +68,7 @@ class Window {
     void SetMaxSize(int width, int height);
     void SetHasBackColor(bool hasBackColor);
     void SetCloseButton(bool closeButton);
+    // Kept for the design only: the user resizes any window within its limits.
     void SetResizeable(bool resizeable);
     void SetMinimizeButton(bool minimizeButton);
     void SetMaximizeButton(bool maximizeButton);

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/DragItem.h"
+#include "platform/EventTracking.h"
 #include "platform/FileType.h"
 #include "platform/Graphics.h"
 #include "platform/Window.h"
@@ -130,6 +131,20 @@ TEST_F(WindowEvents, PressOnTheWindowItselfRaisesMouseDownWithItsPosition) {
     QTest::mousePress(&Widget(), Qt::LeftButton, {}, QPoint(150, 70));
     QTest::mouseRelease(&Widget(), Qt::LeftButton, {}, QPoint(150, 70));
     EXPECT_EQ(window->events, std::vector<std::string>{"down 150,70"});
+}
+
+TEST_F(WindowEvents, PressesBecomeTheApplicationsCurrentEvent) {
+    struct Case {
+        QWidget* target;
+        QPoint at;
+    };
+    for (const Case& c : {Case{&Widget(), QPoint(150, 70)}, Case{&CanvasWidget(), QPoint(5, 6)}}) {
+        QTest::mousePress(c.target, Qt::LeftButton, {}, c.at);
+        const QPoint screen = c.target->mapToGlobal(c.at);
+        EXPECT_EQ(EventTracking::CurrentEventLocation().x, screen.x());
+        EXPECT_EQ(EventTracking::CurrentEventLocation().y, screen.y());
+        QTest::mouseRelease(c.target, Qt::LeftButton, {}, c.at);
+    }
 }
 
 TEST_F(WindowEvents, PressOnACanvasNeverReachesTheWindow) {
