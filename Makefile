@@ -4,8 +4,10 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Where `make install` puts the application: the current user's folders.
+PREFIX     ?= $(HOME)/.local
 
-.PHONY: all deps build test test-unit test-sanitized run bench images install clean
+.PHONY: all deps build test test-unit test-sanitized run bench images install uninstall clean
 
 all: build
 
@@ -41,6 +43,15 @@ bench: build
 images: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) --target images -j $(JOBS)
+
+# The bundle into $(PREFIX)/lib, its desktop entry into
+# $(PREFIX)/share/applications, so file managers offer it under "Open With".
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	rm -rf "$(PREFIX)/lib/TarvikHUD.app" "$(PREFIX)/share/applications/TarvikHUD.desktop"
+	-command -v update-desktop-database >/dev/null && update-desktop-database "$(PREFIX)/share/applications"
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
