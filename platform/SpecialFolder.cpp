@@ -1,5 +1,6 @@
 #include "platform/SpecialFolder.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,8 +16,9 @@ FolderItem Temporary() {
 }
 
 FolderItem Preferences() {
+    // Every user has one, as on the Mac: made when it is not there yet.
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (path.isEmpty())
+    if (path.isEmpty() || !QDir().mkpath(path))
         return {};
     return FolderItem(path.toStdString());
 }

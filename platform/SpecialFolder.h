@@ -9,7 +9,7 @@ namespace platform::SpecialFolder {
 // A temporary folder private to this process (mode 0700), removed at exit.
 FolderItem Temporary();
 
-// The user's configuration folder; nil when there is none.
+// The user's configuration folder, made when missing; nil when it cannot be.
 FolderItem Preferences();
 
 } // namespace platform::SpecialFolder

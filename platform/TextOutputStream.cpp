@@ -47,6 +47,12 @@ void TextOutputStream::Close() {
     if (m_impl->closed)
         return;
     m_impl->closed = true;
+    // QSaveFile puts its file in place even when the last of its buffer
+    // failed to go out, so that part is checked first.
+    if (!m_impl->file.flush()) {
+        m_impl->file.cancelWriting();
+        throw IOException("cannot write " + m_impl->file.fileName().toStdString());
+    }
     if (!m_impl->file.commit())
         throw IOException("cannot save " + m_impl->file.fileName().toStdString());
 }
