@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 
 namespace platform {
@@ -28,6 +29,25 @@ Graphics::Graphics(QPainter& painter, int width, int height)
     m_painter->setRenderHint(QPainter::Antialiasing);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
     ApplyFont();
+}
+
+Graphics::Graphics(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter)
+    : m_printer(std::move(printer)), m_printerPainter(std::move(painter)),
+      m_painter(m_printerPainter.get()), m_width(0), m_height(0) {
+    const QSizeF area = m_printer->pageLayout().paintRect(QPageLayout::Point).size();
+    m_width = static_cast<int>(area.width());
+    m_height = static_cast<int>(area.height());
+    const double pointScale = m_printer->resolution() / 72.0;
+    m_painter->scale(pointScale, pointScale);
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    ApplyFont();
+}
+
+std::unique_ptr<Graphics> Graphics::Printing(std::unique_ptr<QPrinter> printer) {
+    auto painter = std::make_unique<QPainter>();
+    if (!printer || !painter->begin(printer.get()))
+        return nullptr;
+    return std::unique_ptr<Graphics>(new Graphics(std::move(printer), std::move(painter)));
 }
 
 Graphics::~Graphics() = default;
@@ -124,6 +144,15 @@ void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, double
     const QRectF source(sourceX, sourceY, OrOwn(sourceWidth, picture->Width()),
                         OrOwn(sourceHeight, picture->Height()));
     m_painter->drawImage(target, picture->Image(), source);
+}
+
+void Graphics::NextPage() {
+    if (!m_painter) {
+        m_draws.push_back(Recorded(Draw::Kind::PageBreak, 0, 0, 0, 0));
+        return;
+    }
+    if (m_printer)
+        m_printer->newPage();
 }
 
 void Graphics::ClearRect(const QRectF& rect) {

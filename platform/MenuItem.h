@@ -7,6 +7,7 @@
 
 #include "platform/Strings.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace platform {
 class MenuItem {
   public:
     MenuItem();
+    // An entry with its text.
+    explicit MenuItem(const String& text);
     virtual ~MenuItem();
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
@@ -39,6 +42,16 @@ class MenuItem {
     int Count() const { return static_cast<int>(m_children.size()); }
     // The child at `index` (from 0); nullptr outside 0 .. Count() - 1.
     MenuItem* Item(int index) const;
+
+    // Shows the children as a popup menu at the screen point x, y, checked
+    // ones with a check mark, and waits until it closes. Gives the chosen
+    // child, or nullptr when the menu was dismissed.
+    MenuItem* PopUp(int x, int y);
+    // Tests answer popup menus in place of the user: the stand-in gets the
+    // menu and the point and gives the chosen child or nullptr. An empty
+    // function restores the real menu.
+    using PopUpStandIn = std::function<MenuItem*(MenuItem& menu, int x, int y)>;
+    static void SubstitutePopUp(PopUpStandIn standIn);
 
   private:
     String m_name;

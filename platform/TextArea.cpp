@@ -135,6 +135,10 @@ platform::StyledText TextArea::StyledText() {
     return platform::StyledText(*this);
 }
 
+platform::StyledTextPrinter TextArea::StyledTextPrinter(Graphics& g, double width) {
+    return platform::StyledTextPrinter(*this, g, width);
+}
+
 platform::NSTextViewMBS TextArea::NSTextViewMBS() {
     return platform::NSTextViewMBS(*this);
 }

@@ -18,9 +18,11 @@ class QTextEdit;
 
 namespace platform {
 
+class Graphics;
 class NSScrollViewMBS;
 class NSTextViewMBS;
 class StyledText;
+class StyledTextPrinter;
 class TextAreaWidget;
 
 class TextArea : public Control {
@@ -55,6 +57,8 @@ class TextArea : public Control {
 
     // The text with its styles.
     platform::StyledText StyledText();
+    // The styled text laid out `width` wide, for printing into g.
+    platform::StyledTextPrinter StyledTextPrinter(Graphics& g, double width);
 
     // The kit's wrappers of the native text view and of its scroll view.
     platform::NSTextViewMBS NSTextViewMBS();
@@ -82,3 +86,4 @@ class TextArea : public Control {
 #include "platform/NSScrollViewMBS.h"
 #include "platform/NSTextViewMBS.h"
 #include "platform/StyledText.h"
+#include "platform/StyledTextPrinter.h"

@@ -4,8 +4,12 @@
 
 namespace platform {
 
+// The framework's default tab stops; TAB-aligned report columns count on them.
+constexpr double kTabStopDistance = 28;
+
 TextAreaWidget::TextAreaWidget(TextArea& area) : m_area(area) {
     setAcceptRichText(false);
+    setTabStopDistance(kTabStopDistance);
     connect(this, &QTextEdit::textChanged, this, [this] { m_area.TakeTextFromWidget(); });
 }
 

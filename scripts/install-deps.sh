@@ -11,6 +11,7 @@ packages=(
   mediainfo
   fonts-dejavu-core
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -87,18 +87,21 @@ void HUDwindow::_CreateControls0() {
     canvas1.SetBounds(20, 6, 120, 20);
     canvas1.SetLocks(true, true, false, false);
     canvas1.Paint = [this](platform::Graphics& g) { Canvas1_Paint(Canvas1(), g); };
+    canvas1.MouseDown = [this](int x, int y) { return Canvas1_MouseDown(Canvas1(), x, y); };
 
     AddControl(std::make_unique<Canvas>(), U"Canvas2");
     Canvas& canvas2 = Canvas2();
     canvas2.SetBounds(262, 6, 80, 20);
     canvas2.SetLocks(true, true, false, false);
     canvas2.Paint = [this](platform::Graphics& g) { Canvas2_Paint(Canvas2(), g); };
+    canvas2.MouseDown = [this](int x, int y) { return Canvas2_MouseDown(Canvas2(), x, y); };
 
     AddControl(std::make_unique<Canvas>(), U"Canvas3");
     Canvas& canvas3 = Canvas3();
     canvas3.SetBounds(164, 6, 80, 20);
     canvas3.SetLocks(true, true, false, false);
     canvas3.Paint = [this](platform::Graphics& g) { Canvas3_Paint(Canvas3(), g); };
+    canvas3.MouseDown = [this](int x, int y) { return Canvas3_MouseDown(Canvas3(), x, y); };
 }
 
 void HUDwindow::Canvas4_Paint(Canvas&, platform::Graphics& g) {

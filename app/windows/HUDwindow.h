@@ -45,6 +45,13 @@ class HUDwindow : public platform::Window {
     void Canvas4_Open(platform::Canvas& control);
     void TextArea1_Open(platform::TextArea& control);
     void Canvas1_Paint(platform::Canvas& control, platform::Graphics& g);
+    bool Canvas1_MouseDown(platform::Canvas& control, int x, int y);
     void Canvas2_Paint(platform::Canvas& control, platform::Graphics& g);
+    bool Canvas2_MouseDown(platform::Canvas& control, int x, int y);
     void Canvas3_Paint(platform::Canvas& control, platform::Graphics& g);
+    bool Canvas3_MouseDown(platform::Canvas& control, int x, int y);
+
+    // Shows the control pressed for one 50 ms turn of the event loop, then
+    // normal again for one 5 ms turn.
+    void Flash(platform::Canvas& control, bool& pressed);
 };

@@ -1,0 +1,334 @@
+// The inspector's commands: the report kind through the real tool, printing
+// to a PDF file, and export to a text file; the dialogs, the popup menu and
+// the message box answered by the tests.
+
+#include "platform/Graphics.h"
+#include "platform/StyledTextPrinter.h"
+#include "platform/WindowWidget.h"
+#include "tests/app/InspectorFixture.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::FolderItem;
+using platform::Graphics;
+using platform::MenuItem;
+using platform::String;
+
+namespace {
+
+const String kExtendedOnly = U"\nKind of stream";
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::unique_ptr<Graphics> PdfPrinter(const fs::path& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(file.string()));
+    return Graphics::Printing(std::move(printer));
+}
+
+// Runs a poppler tool and gives its standard output.
+QByteArray Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+int PdfPages(const fs::path& file) {
+    const QByteArray info = Poppler("pdfinfo", {QString::fromStdString(file.string())});
+    return QRegularExpression(R"(Pages:\s+(\d+))")
+        .match(QString::fromUtf8(info))
+        .captured(1)
+        .toInt();
+}
+
+// Dark pixels on the first page, rendered at a low resolution.
+int InkedPixelsOnFirstPage(const fs::path& pdf) {
+    const fs::path prefix = pdf.parent_path() / "page";
+    Poppler("pdftoppm",
+            {"-r", "50", "-f", "1", "-l", "1", "-singlefile", "-png",
+             QString::fromStdString(pdf.string()), QString::fromStdString(prefix.string())});
+    const QImage page(QString::fromStdString(prefix.string() + ".png"));
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            inked += qGray(page.pixel(x, y)) < 128;
+    return inked;
+}
+
+String NumberedLines(int count) {
+    String text;
+    for (int line = 1; line <= count; ++line)
+        text += U"Line " + platform::Str(line) + U"\t: value\n";
+    return text;
+}
+
+// The blocks that the inspector's text makes when laid out for printing.
+int PrintedBlocks(HUDwindow& window) {
+    Graphics recording(540, 720);
+    platform::StyledTextPrinter printer = window.TextArea1().StyledTextPrinter(recording, 540);
+    int blocks = 0;
+    while (!printer.Eof()) {
+        printer.DrawBlock(0, 0, 720);
+        ++blocks;
+    }
+    return blocks;
+}
+
+std::vector<fs::path> Entries(const fs::path& folder) {
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
+}
+
+// Lets the size of files this process writes end after `bytes`, and writes
+// beyond it fail instead of ending the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+class HUDwindowCommands : public InspectorTest {
+  protected:
+    void SetUp() override {
+        InspectorTest::SetUp();
+        platform::SubstituteMsgBox([this](const String& text) { m_messages.push_back(text); });
+    }
+
+    // Answers the save dialog with `place`; records that it was asked.
+    void AnswerSaveDialog(const FolderItem& place) {
+        platform::SaveAsDialog::Substitute([this, place](platform::Window& parent) {
+            m_dialogParents.push_back(&parent);
+            return place;
+        });
+    }
+
+    std::vector<String> m_messages;
+    std::vector<platform::Window*> m_dialogParents;
+};
+
+struct PopUpSeen {
+    bool basicChecked, extendedChecked;
+    int x, y;
+    bool pressedLook;
+};
+
+} // namespace
+
+TEST_F(HUDwindowCommands, PopupSwitchesTheReportKindOfThisInspectorOnly) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    HUDwindow* other = InspectorOf(Wav("other.wav"));
+    const String title = window->Title();
+    const String otherText = other->TextArea1().Text();
+    std::vector<PopUpSeen> seen;
+    int answer = 1;
+    MenuItem::SubstitutePopUp([&](MenuItem& menu, int x, int y) -> MenuItem* {
+        EXPECT_EQ(menu.Count(), 2);
+        EXPECT_EQ(menu.Item(0)->Text(), U"Basic Info");
+        EXPECT_EQ(menu.Item(1)->Text(), U"Extended Info");
+        seen.push_back(
+            {menu.Item(0)->Checked(), menu.Item(1)->Checked(), x, y, window->PopupPressed});
+        return answer < 0 ? nullptr : menu.Item(answer);
+    });
+    const auto press = [&](int choice) {
+        answer = choice;
+        window->TextArea1().SetText(U"stale");
+        EXPECT_FALSE(window->Canvas1().MouseDown(5, 5));
+        EXPECT_FALSE(window->PopupPressed);
+        EXPECT_EQ(window->Title(), title);
+        return window->TextArea1().Text();
+    };
+
+    const String extended = press(1);
+    EXPECT_EQ(window->ActiveItem, U"Extended Info");
+    EXPECT_NE(extended.find(kExtendedOnly), String::npos);
+    EXPECT_NE(extended.find(U": " + title + U"\n"), String::npos) << "the report of this file";
+
+    EXPECT_EQ(press(-1), extended) << "dismissing runs the current kind again";
+    EXPECT_EQ(window->ActiveItem, U"Extended Info");
+
+    const String basic = press(0);
+    EXPECT_EQ(window->ActiveItem, U"Basic Info");
+    EXPECT_EQ(basic.find(kExtendedOnly), String::npos);
+    EXPECT_NE(basic.find(U": " + title + U"\n"), String::npos);
+    EXPECT_EQ(press(-1), basic);
+
+    ASSERT_EQ(seen.size(), 4u);
+    const bool checks[4][2] = {{true, false}, {false, true}, {false, true}, {true, false}};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].basicChecked, checks[i][0]) << "popup " << i;
+        EXPECT_EQ(seen[i].extendedChecked, checks[i][1]) << "popup " << i;
+        EXPECT_EQ(seen[i].x, window->Left() + 20);
+        EXPECT_EQ(seen[i].y, window->Top() + 12);
+        EXPECT_TRUE(seen[i].pressedLook);
+    }
+    EXPECT_EQ(other->TextArea1().Text(), otherText);
+    EXPECT_EQ(other->ActiveItem, U"Basic Info");
+}
+
+TEST_F(HUDwindowCommands, PrintAndExportFlashTheirPressedLookBeforeTheDialog) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->Widget()));
+    struct Case {
+        platform::Canvas& canvas;
+        bool& pressed;
+    };
+    bool pressedAtDialog = true;
+    platform::SubstitutePrinterDialog([&] {
+        pressedAtDialog = window->PrintPressed;
+        return nullptr;
+    });
+    platform::SaveAsDialog::Substitute([&](platform::Window&) {
+        pressedAtDialog = window->ExportPressed;
+        return FolderItem();
+    });
+    for (const Case& test : {Case{window->Canvas2(), window->PrintPressed},
+                             Case{window->Canvas3(), window->ExportPressed}}) {
+        std::vector<bool> looks;
+        const auto paint = test.canvas.Paint;
+        test.canvas.Paint = [&](Graphics& g) {
+            looks.push_back(test.pressed);
+            paint(g);
+        };
+        pressedAtDialog = true;
+
+        EXPECT_FALSE(test.canvas.MouseDown(5, 5));
+
+        EXPECT_EQ(looks, (std::vector<bool>{true, false}));
+        EXPECT_FALSE(pressedAtDialog);
+        test.canvas.Paint = paint;
+    }
+}
+
+TEST_F(HUDwindowCommands, ShortReportPrintsOnOnePageInVisibleInk) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    const fs::path pdf = Folder() / "report.pdf";
+    platform::SubstitutePrinterDialog([&] { return PdfPrinter(pdf); });
+
+    EXPECT_FALSE(window->Canvas2().MouseDown(5, 5));
+
+    EXPECT_EQ(PdfPages(pdf), 1);
+    // The report is white on screen; on paper it must still show.
+    EXPECT_GT(InkedPixelsOnFirstPage(pdf), 200);
+}
+
+TEST_F(HUDwindowCommands, LongReportPrintsOneBlockAPage) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    window->TextArea1().SetText(NumberedLines(300));
+    const int blocks = PrintedBlocks(*window);
+    ASSERT_GT(blocks, 2);
+    const fs::path pdf = Folder() / "long.pdf";
+    platform::SubstitutePrinterDialog([&] { return PdfPrinter(pdf); });
+
+    window->Canvas2().MouseDown(5, 5);
+
+    EXPECT_EQ(PdfPages(pdf), blocks);
+}
+
+TEST_F(HUDwindowCommands, CancelledPrintDialogPrintsNothing) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    int asked = 0;
+    platform::SubstitutePrinterDialog([&] {
+        ++asked;
+        return nullptr;
+    });
+    const size_t entriesBefore = Entries(Folder()).size();
+
+    EXPECT_FALSE(window->Canvas2().MouseDown(5, 5));
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Entries(Folder()).size(), entriesBefore);
+}
+
+TEST_F(HUDwindowCommands, ExportWritesExactlyTheShownTextOverAnEarlierFile) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    window->TextArea1().SetText(U"Résumé\t: 日本\nlast line without a break");
+    const fs::path file = Folder() / "report.txt";
+    WriteFile(file, std::string(5000, 'x'));
+    AnswerSaveDialog(FolderItem(file));
+
+    EXPECT_FALSE(window->Canvas3().MouseDown(5, 5));
+
+    EXPECT_EQ(m_dialogParents, std::vector<platform::Window*>{window});
+    EXPECT_EQ(Contents(file), "Résumé\t: 日本\nlast line without a break");
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(HUDwindowCommands, CancelledExportWritesNothing) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    AnswerSaveDialog(FolderItem());
+    const size_t entriesBefore = Entries(Folder()).size();
+
+    EXPECT_FALSE(window->Canvas3().MouseDown(5, 5));
+
+    EXPECT_EQ(m_dialogParents.size(), 1u);
+    EXPECT_EQ(Entries(Folder()).size(), entriesBefore);
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(HUDwindowCommands, ExportToAPlaceThatCannotTakeAFileShowsTheMessage) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    fs::create_directory(Folder() / "a folder");
+    for (const fs::path& place : {Folder() / "missing" / "report.txt", Folder() / "a folder"}) {
+        m_messages.clear();
+        AnswerSaveDialog(FolderItem(place));
+
+        EXPECT_FALSE(window->Canvas3().MouseDown(5, 5));
+
+        EXPECT_EQ(m_messages, std::vector<String>{U"Could not export to txt file."}) << place;
+    }
+    EXPECT_FALSE(fs::exists(Folder() / "missing"));
+    EXPECT_TRUE(fs::is_empty(Folder() / "a folder"));
+}
+
+TEST_F(HUDwindowCommands, FailedWriteLeavesTheEarlierFileWholeAndShowsTheMessage) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    window->TextArea1().SetText(NumberedLines(5000));
+    const fs::path file = Folder() / "report.txt";
+    WriteFile(file, "the earlier export");
+    AnswerSaveDialog(FolderItem(file));
+    const size_t entriesBefore = Entries(Folder()).size();
+    {
+        const FileSizeLimit limit(4096);
+
+        EXPECT_FALSE(window->Canvas3().MouseDown(5, 5));
+    }
+    EXPECT_EQ(m_messages, std::vector<String>{U"Could not export to txt file."});
+    EXPECT_EQ(Contents(file), "the earlier export");
+    EXPECT_EQ(Entries(Folder()).size(), entriesBefore) << "no half-written file left beside it";
+}
