@@ -1,6 +1,7 @@
 #include "app/TarvikHUD.h"
 
 #include "app/SystemChecks.h"
+#include "app/windows/OpeningFiles.h"
 #include "engine/GlobalProperties.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -26,7 +27,10 @@ void TarvikHUD::Event_Open() {
 }
 
 void TarvikHUD::Event_OpenDocument(const platform::FolderItem& item) {
-    (void)item;
+    if (!item)
+        return;
+    OpeningFiles::OpenInInspector(item);
+    OpeningFiles::BringApplicationToFront();
 }
 
 TarvikHUD* App() {

@@ -58,8 +58,11 @@ QRect MainScreenArea() {
 }
 
 // A translucent surface needs an alpha channel, which the platform grants
-// when it makes the native window.
+// when it makes the native window. The offscreen platform shows nothing on a
+// screen and keeps the alpha of what a window renders.
 bool PlatformGrantsAlpha(QWidget& widget) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return true;
     widget.winId();
     const QWindow* window = widget.windowHandle();
     return window && window->format().hasAlpha();

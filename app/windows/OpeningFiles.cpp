@@ -1,0 +1,28 @@
+#include "app/windows/OpeningFiles.h"
+
+#include "app/windows/HUDwindow.h"
+#include "engine/GlobalProperties.h"
+#include "engine/ReportRun.h"
+#include "platform/Color.h"
+#include "platform/ProcessMBS.h"
+
+namespace OpeningFiles {
+
+void OpenInInspector(const platform::FolderItem& item) {
+    const platform::String path = item.UnixpathMBS();
+    GlobalMethodes::ReadMediaFile(path, false);
+    HUDwindow* w = platform::Window::Create<HUDwindow>();
+    w->TextArea1().SetText(GlobalProperties::DataTekst);
+    w->SetTitle(GlobalProperties::DataTitle);
+    const platform::String shown = w->TextArea1().Text();
+    w->TextArea1().StyledText().TextColor(0, platform::Len(shown), platform::Color(255, 255, 255));
+    w->Show();
+}
+
+void BringApplicationToFront() {
+    platform::ProcessMBS process;
+    process.GetCurrentProcess();
+    process.SetFrontProcessWithOptions(platform::ProcessMBS::kFrontWindowOnly);
+}
+
+} // namespace OpeningFiles

@@ -1,0 +1,18 @@
+#pragma once
+
+// The road that a dropped file and a file opened with the application share:
+// its basic report in a new inspector, titled with its path.
+
+#include "platform/FolderItem.h"
+
+namespace OpeningFiles {
+
+// Makes the basic report of the file or folder and shows it, in white, in a
+// new inspector under the report's title. When the tool leaves no report the
+// inspector shows the previous one under its title.
+void OpenInInspector(const platform::FolderItem& item);
+
+// Brings the application forward, its front window only.
+void BringApplicationToFront();
+
+} // namespace OpeningFiles

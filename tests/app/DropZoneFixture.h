@@ -1,0 +1,120 @@
+#pragma once
+
+// What the drop zone needs around it, as start-up gives it: the application
+// object pointing at a bundle of the test's own (the built bundle's images and
+// tool linked into it), the accepted file types, the engine's line buffer in
+// the drop zone, and a home folder of its own for the preferences file.
+
+#include "app/TarvikHUD.h"
+#include "app/windows/HUDwindow.h"
+#include "app/windows/Window1.h"
+#include "engine/FileTypes1.h"
+#include "engine/GlobalProperties.h"
+#include "engine/LineBuffer.h"
+#include "platform/Runtime.h"
+#include "platform/Window.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+// X.app/Contents with MacOS/TarvikHUD, Frameworks and Resources, whose
+// entries link to the built bundle's images and tool.
+class TestBundle {
+  public:
+    TestBundle() {
+        namespace fs = std::filesystem;
+        fs::create_directories(Contents() / "MacOS");
+        fs::create_directories(Contents() / "Frameworks");
+        fs::create_directories(Contents() / "Resources");
+        std::ofstream(Executable()) << "";
+        const char* built = std::getenv("TARVIK_BUNDLE_CONTENTS");
+        if (!built)
+            return;
+        for (const auto& entry : fs::directory_iterator(fs::path(built) / "Resources"))
+            if (entry.path().filename() != ".hidden")
+                fs::create_symlink(entry.path(),
+                                   Contents() / "Resources" / entry.path().filename());
+    }
+
+    std::filesystem::path Contents() const {
+        return std::filesystem::path(m_root.path().toStdString()) / "X.app" / "Contents";
+    }
+    std::filesystem::path Executable() const { return Contents() / "MacOS" / "TarvikHUD"; }
+    std::filesystem::path Tool() const { return Contents() / "Resources" / "mediainfo"; }
+
+  private:
+    QTemporaryDir m_root;
+};
+
+class BundledApp : public TarvikHUD {
+  public:
+    explicit BundledApp(std::filesystem::path executable) : m_executable(std::move(executable)) {
+        RegisterAppObject();
+    }
+    platform::FolderItem ExecutableFile() const override {
+        return platform::FolderItem(m_executable);
+    }
+
+  private:
+    std::filesystem::path m_executable;
+};
+
+class DropZoneTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_NE(std::getenv("TARVIK_BUNDLE_CONTENTS"), nullptr) << "run through ctest";
+        m_savedHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toUtf8());
+        FileTypes1::_Initialize();
+        GlobalMethodes::SetLineBufferAccessor(
+            []() -> platform::TextArea& { return Window1::ImplicitInstance()->Buffer(); });
+    }
+
+    void TearDown() override {
+        // Also drops the destruction that a closed window waits for.
+        platform::_ReleaseFrameworkState();
+        platform::Window::OverrideTransparencySupport(std::nullopt);
+        GlobalMethodes::SetLineBufferAccessor({});
+        FileTypes1::Release();
+        GlobalProperties::DataTekst.clear();
+        GlobalProperties::DataTitle.clear();
+        qputenv("HOME", m_savedHome);
+    }
+
+    // The code of the quit request made so far, which is spent by it; a
+    // failure when none was made.
+    static int SpentQuitCode() {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            ADD_FAILURE() << "no quit was requested";
+            platform::Quit(99);
+        });
+        guard.start(3000);
+        return platform::_RuntimeRun();
+    }
+
+    static std::vector<HUDwindow*> Inspectors() {
+        std::vector<HUDwindow*> inspectors;
+        for (platform::Window* window : platform::Window::List())
+            if (auto* inspector = dynamic_cast<HUDwindow*>(window))
+                inspectors.push_back(inspector);
+        return inspectors;
+    }
+
+    std::filesystem::path Home() const { return m_home.path().toStdString(); }
+
+    TestBundle m_bundle;
+    BundledApp m_app{m_bundle.Executable()};
+
+  private:
+    QTemporaryDir m_home;
+    QByteArray m_savedHome;
+};

@@ -1,0 +1,178 @@
+// Files reaching the application, dropped on the drop zone or opened with the
+// application: each gets an inspector with its basic report, in white, under
+// its path; the real tool reports on WAV files made by the test.
+
+#include "app/windows/OpeningFiles.h"
+
+#include "platform/Color.h"
+#include "platform/ProcessMBS.h"
+#include "platform/WindowWidget.h"
+#include "tests/app/DropZoneFixture.h"
+#include "tests/engine/WavFile.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using platform::String;
+
+namespace {
+
+const platform::Color kWhite(255, 255, 255);
+
+class FileOpening : public DropZoneTest {
+  protected:
+    void SetUp() override {
+        DropZoneTest::SetUp();
+        ASSERT_TRUE(m_media.isValid());
+        dropZone = Window1::ImplicitInstance();
+    }
+
+    fs::path Media(const std::string& name) const {
+        return fs::path(m_media.path().toStdString()) / name;
+    }
+
+    fs::path Wav(const std::string& name) const {
+        WriteWav(Media(name));
+        return Media(name);
+    }
+
+    static QUrl Url(const fs::path& path) {
+        return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    }
+
+    static String Text(const fs::path& path) { return platform::FromUtf8(path.string()); }
+
+    // A drag of the urls over the drop zone; true when it lets the drag in.
+    bool DragOver(const QList<QUrl>& urls) {
+        m_mime.setUrls(urls);
+        QDragEnterEvent enter(QPoint(60, 60), Qt::CopyAction, &m_mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&dropZone->Widget(), &enter);
+        return enter.isAccepted();
+    }
+
+    void Drop(const QList<QUrl>& urls) {
+        ASSERT_TRUE(DragOver(urls));
+        QDropEvent drop(QPointF(60, 60), Qt::CopyAction, &m_mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&dropZone->Widget(), &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    }
+
+    static void ExpectWhiteReportOf(HUDwindow& inspector, const fs::path& file) {
+        const String text = inspector.TextArea1().Text();
+        EXPECT_NE(text.find(U"Complete name"), String::npos);
+        EXPECT_NE(text.find(Text(file)), String::npos) << "the report is of its own file";
+        EXPECT_EQ(text.find(U"A transparent TextArea."), String::npos);
+        platform::StyledText styled = inspector.TextArea1().StyledText();
+        for (int position : {0, platform::Len(text) / 2, platform::Len(text) - 1})
+            EXPECT_EQ(styled.TextColorAt(position), kWhite) << position;
+    }
+
+    // The tool that the bundle holds now writes no log at all.
+    void MuteTheTool() const {
+        fs::remove(m_bundle.Tool());
+        std::ofstream(m_bundle.Tool()) << "#!/bin/sh\nexit 0\n";
+        fs::permissions(m_bundle.Tool(), fs::perms::owner_all);
+    }
+
+    platform::Application& App() { return m_app; }
+
+    Window1* dropZone = nullptr;
+
+  private:
+    QTemporaryDir m_media;
+    QMimeData m_mime;
+};
+
+TEST_F(FileOpening, ThreeDroppedFilesOpenThreeInspectorsInDragOrderThenComeForward) {
+    const fs::path files[] = {Wav("b.wav"), Wav("a.wav"), Wav("c d.wav")};
+    const int broughtForward = platform::ProcessMBS::TimesBroughtForward();
+
+    Drop({Url(files[0]), Url(files[1]), Url(files[2])});
+
+    const std::vector<HUDwindow*> inspectors = Inspectors();
+    ASSERT_EQ(inspectors.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(files[i].string());
+        EXPECT_EQ(inspectors[i]->Title(), Text(files[i]));
+        EXPECT_TRUE(inspectors[i]->Visible());
+        ExpectWhiteReportOf(*inspectors[i], files[i]);
+    }
+    EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward + 1);
+}
+
+TEST_F(FileOpening, FolderTakesTheRoadOfAFileAndAnItemWithoutFileIsPassedOver) {
+    const fs::path folder = Media("clips");
+    fs::create_directory(folder);
+    WriteWav(folder / "inside.wav");
+    const fs::path file = Wav("a.wav");
+    const int broughtForward = platform::ProcessMBS::TimesBroughtForward();
+
+    Drop({Url(folder), QUrl("https://example.org/clip.wav"), Url(file)});
+
+    const std::vector<HUDwindow*> inspectors = Inspectors();
+    ASSERT_EQ(inspectors.size(), 2u);
+    EXPECT_EQ(inspectors[0]->Title(), Text(folder));
+    ExpectWhiteReportOf(*inspectors[0], folder / "inside.wav");
+    EXPECT_EQ(inspectors[1]->Title(), Text(file));
+    EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward + 1);
+}
+
+TEST_F(FileOpening, FileWithoutReportShowsThePreviousReportUnderThePreviousTitle) {
+    const fs::path first = Wav("first.wav");
+    const fs::path second = Wav("second.wav");
+    MuteTheTool();
+    OpeningFiles::OpenInInspector(platform::FolderItem(first));
+    ASSERT_EQ(Inspectors().size(), 1u);
+    EXPECT_EQ(Inspectors()[0]->TextArea1().Text(), U"") << "nothing reported before";
+    EXPECT_EQ(Inspectors()[0]->Title(), U"");
+
+    fs::remove(m_bundle.Tool());
+    fs::create_symlink(fs::path(std::getenv("TARVIK_BUNDLE_CONTENTS")) / "Resources/mediainfo",
+                       m_bundle.Tool());
+    OpeningFiles::OpenInInspector(platform::FolderItem(first));
+    MuteTheTool();
+    OpeningFiles::OpenInInspector(platform::FolderItem(second));
+
+    const std::vector<HUDwindow*> inspectors = Inspectors();
+    ASSERT_EQ(inspectors.size(), 3u);
+    EXPECT_EQ(inspectors[2]->Title(), Text(first));
+    EXPECT_EQ(inspectors[2]->TextArea1().Text(), inspectors[1]->TextArea1().Text());
+    ExpectWhiteReportOf(*inspectors[2], first);
+}
+
+TEST_F(FileOpening, EachOpenedDocumentGetsAnInspectorAndBringsTheApplicationForward) {
+    const fs::path file = Wav("opened.wav");
+    const int broughtForward = platform::ProcessMBS::TimesBroughtForward();
+
+    App().Event_OpenDocument(platform::FolderItem(file));
+    ASSERT_EQ(Inspectors().size(), 1u);
+    EXPECT_EQ(Inspectors()[0]->Title(), Text(file));
+    ExpectWhiteReportOf(*Inspectors()[0], file);
+    EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward + 1);
+
+    App().Event_OpenDocument(platform::FolderItem());
+    EXPECT_EQ(Inspectors().size(), 1u) << "an event without a file does nothing";
+    EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward + 1);
+}
+
+TEST_F(FileOpening, DragThatLeavesWithoutDropChangesNothing) {
+    const fs::path file = Wav("a.wav");
+    GlobalProperties::DataTekst = U"earlier report";
+    const int broughtForward = platform::ProcessMBS::TimesBroughtForward();
+
+    ASSERT_TRUE(DragOver({Url(file)}));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&dropZone->Widget(), &leave);
+
+    EXPECT_TRUE(Inspectors().empty());
+    EXPECT_EQ(GlobalProperties::DataTekst, U"earlier report");
+    EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward);
+}
+
+} // namespace
