@@ -47,8 +47,9 @@ void DragWindow(platform::Window* window) {
 }
 
 void* LookupSymbol(const platform::String& symbolName, const platform::String& libraryPath) {
-    // The value is read before the handle closes; the library that the drag
-    // names is one the application loads anyway, so its value stays valid.
+    // The handle closes once the value is read, so none piles up from drag
+    // to drag. A library that the application loads anyway, as AppKit is,
+    // stays loaded, and what the value points at with it.
     const platform::DynamicLibrary library(libraryPath);
     const auto* address = static_cast<void* const*>(library.SymbolAddress(symbolName));
     return address ? *address : nullptr;

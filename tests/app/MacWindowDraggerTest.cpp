@@ -15,7 +15,6 @@
 #include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 

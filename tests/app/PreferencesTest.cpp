@@ -1,0 +1,257 @@
+#include "app/Preferences.h"
+
+#include "app/windows/Window1.h"
+#include "platform/RuntimeException.h"
+#include "platform/SpecialFolder.h"
+#include "tests/app/DropZoneFixture.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <sys/resource.h>
+
+using namespace GlobalMethodes;
+
+namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+// Where the drop zone stands before a load, so that a coordinate left alone shows.
+constexpr int kStartLeft = 11;
+constexpr int kStartTop = 22;
+
+std::string SavedText(int left, int top) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE plist PUBLIC \"-//Apple "
+           "Computer//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+           "<plist version=\"1.0\"><dict>\r"
+           "<key>Window_Pos_Left " +
+           std::to_string(left) +
+           "</key>\r"
+           " <false/>\r"
+           "<key>Window_Pos_Top " +
+           std::to_string(top) +
+           "</key>\r"
+           " <false/>\r"
+           "</dict>\r"
+           "</plist>\r\n";
+}
+
+// The drop zone in an application of its own, with a home folder per test;
+// in Qt's test mode the configuration folder lies inside the home folder,
+// whatever XDG_CONFIG_HOME says.
+class PreferencesFile : public DropZoneTest {
+  protected:
+    void SetUp() override {
+        DropZoneTest::SetUp();
+        window = Window1::ImplicitInstance();
+        ASSERT_FALSE(window->IsClosed()) << "the drop zone did not open";
+        MoveTo(kStartLeft, kStartTop);
+    }
+
+    std::filesystem::path Path() const {
+        return Home() / ".qttest/config/org.tarvik.TarvikHUD.plist";
+    }
+
+    void Write(const std::string& bytes) const {
+        std::filesystem::create_directories(Path().parent_path());
+        std::ofstream(Path(), std::ios::binary) << bytes;
+    }
+
+    std::string Read() const {
+        std::ifstream in(Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void MoveTo(int left, int top) const {
+        window->SetLeft(left);
+        window->SetTop(top);
+    }
+
+    Window1* window = nullptr;
+};
+
+TEST_F(PreferencesFile, ConfigurationFolderFollowsTheTestHome) {
+    EXPECT_EQ(platform::SpecialFolder::Preferences().NativePath(), Path().parent_path());
+}
+
+TEST_F(PreferencesFile, SavedPositionComesBack) {
+    const std::pair<int, int> positions[] = {{37, 512}, {-40, -7}, {0, 0}};
+    for (const auto& [left, top] : positions) {
+        SCOPED_TRACE(std::to_string(left) + ", " + std::to_string(top));
+        MoveTo(left, top);
+        EXPECT_TRUE(Save_Preferences());
+        MoveTo(kStartLeft, kStartTop);
+        EXPECT_TRUE(Load_Preferences());
+        EXPECT_EQ(window->Left(), left);
+        EXPECT_EQ(window->Top(), top);
+    }
+}
+
+TEST_F(PreferencesFile, EachSaveReplacesTheFileWithTheSevenLines) {
+    MoveTo(5, 6);
+    Save_Preferences();
+    MoveTo(-120, 340);
+    Save_Preferences();
+    const std::string text = Read();
+    EXPECT_EQ(text, SavedText(-120, 340));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 7);
+    EXPECT_TRUE(text.ends_with("</plist>\r\n"));
+}
+
+struct ReadCase {
+    const char* what;
+    std::string content;
+    int left;
+    int top;
+};
+
+void PrintTo(const ReadCase& readCase, std::ostream* out) {
+    *out << readCase.what;
+}
+
+class PreferencesContent : public PreferencesFile, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(PreferencesContent, GivesThePositionFoundByTextSearch) {
+    Write(GetParam().content);
+    EXPECT_TRUE(Load_Preferences());
+    EXPECT_EQ(window->Left(), GetParam().left);
+    EXPECT_EQ(window->Top(), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReaderCases, PreferencesContent,
+    testing::Values(
+        ReadCase{"empty file", "", kStartLeft, kStartTop},
+        ReadCase{"no key words", "<plist><dict></dict></plist>\r\n", kStartLeft, kStartTop},
+        ReadCase{"left only", "<key>Window_Pos_Left 30</key>", 30, kStartTop},
+        ReadCase{"top only", "<key>Window_Pos_Top 40</key>", kStartLeft, 40},
+        ReadCase{"top before left: top is searched after left only",
+                 "<key>Window_Pos_Top 40</key><key>Window_Pos_Left 30</key>", 30, kStartTop},
+        ReadCase{"other letter case", "<KEY>window_pos_LEFT 30</KEY><Key>WINDOW_POS_TOP 40</kEy>",
+                 30, 40},
+        ReadCase{"digit right after the key word loses it",
+                 "Window_Pos_Left123</key>Window_Pos_Top-456</key>", 23, 456},
+        ReadCase{"cut at the first mark, not at the first non-digit",
+                 "Window_Pos_Left 1e3</key>Window_Pos_Top 7</keyboard>8</key>", 1000, 7},
+        ReadCase{"blanks and a second number", "Window_Pos_Left   12 34</key>", 12, kStartTop},
+        ReadCase{"fraction dropped", "Window_Pos_Left 12.9</key>Window_Pos_Top -12.9</key>", 12,
+                 -12},
+        ReadCase{"no number", "Window_Pos_Left abc</key>Window_Pos_Top </key>", 0, 0},
+        ReadCase{"a two-byte UTF-8 character is two Mac Roman characters",
+                 "Window_Pos_Left\xC3\xA9"
+                 "5</key>",
+                 0, kStartTop}),
+    [](const testing::TestParamInfo<ReadCase>& info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+std::string Huge() {
+    std::string content(8 << 20, 'x');
+    for (size_t i = 0; i < content.size(); i += 4096)
+        content[i] = static_cast<char>(i / 4096);
+    return content + "Window_Pos_Left 30</key>Window_Pos_Top 40</key>";
+}
+
+std::string Binary() {
+    std::string content;
+    for (int i = 0; i < 4096; ++i)
+        content.push_back(static_cast<char>(i * 37));
+    return content + "<key>Window_Pos_Left 30</key>" + std::string("\0\xFF\x80", 3) +
+           "<key>Window_Pos_Top 40</key>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MalformedFiles, PreferencesContent,
+    testing::Values(
+        ReadCase{"huge", Huge(), 30, 40}, ReadCase{"binary", Binary(), 30, 40},
+        ReadCase{"nan and inf are no numbers", "Window_Pos_Left nan</key>Window_Pos_Top inf</key>",
+                 0, 0},
+        ReadCase{"beyond the range stops at its ends",
+                 "Window_Pos_Left 1e30</key>Window_Pos_Top -1e30</key>", kIntMax, kIntMin},
+        ReadCase{"beyond a double", "Window_Pos_Left 1e400</key>Window_Pos_Top -1e400</key>",
+                 kIntMax, kIntMin},
+        ReadCase{"just past the range", "Window_Pos_Left 2147483648</key>", kIntMax, kStartTop},
+        ReadCase{"no mark after the numbers takes nothing",
+                 "<key>Window_Pos_Left 30<key>Window_Pos_Top 40", 0, 0},
+        ReadCase{"key word at the very end", "<dict>Window_Pos_Left", 0, kStartTop},
+        ReadCase{"top key word at the very end", "Window_Pos_Left 3</key>Window_Pos_Top", 3, 0}),
+    [](const testing::TestParamInfo<ReadCase>& info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+TEST_F(PreferencesFile, NoFileMovesNothing) {
+    EXPECT_TRUE(Load_Preferences());
+    EXPECT_EQ(window->Left(), kStartLeft);
+    EXPECT_EQ(window->Top(), kStartTop);
+}
+
+TEST_F(PreferencesFile, UnreadableFileMovesNothing) {
+    std::filesystem::create_directories(Path());
+    EXPECT_TRUE(Load_Preferences());
+    EXPECT_EQ(window->Left(), kStartLeft);
+    EXPECT_EQ(window->Top(), kStartTop);
+}
+
+TEST_F(PreferencesFile, SaveOverAFolderIsIgnored) {
+    std::filesystem::create_directories(Path());
+    EXPECT_TRUE(Save_Preferences());
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+}
+
+// A file-size limit makes writes fail even for root.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+
+  private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+TEST_F(PreferencesFile, FailedSaveLeavesTheEarlierFileWhole) {
+    MoveTo(5, 6);
+    Save_Preferences();
+    MoveTo(700, 800);
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_TRUE(Save_Preferences());
+    }
+    EXPECT_EQ(Read(), SavedText(5, 6));
+    const auto entries = std::distance(std::filesystem::directory_iterator(Path().parent_path()),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1) << "no half-written file is left beside it";
+}
+
+TEST_F(PreferencesFile, WithoutAPreferencesFolderSaveRaisesAndLoadMovesNothing) {
+    // The configuration folder cannot be made below a file.
+    std::filesystem::remove_all(Home() / ".qttest");
+    std::ofstream(Home() / ".qttest") << "in the way";
+    EXPECT_THROW(Save_Preferences(), platform::NilObjectException);
+    EXPECT_TRUE(Load_Preferences());
+    EXPECT_EQ(window->Left(), kStartLeft);
+    EXPECT_EQ(window->Top(), kStartTop);
+}
+
+} // namespace
