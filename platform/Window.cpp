@@ -27,6 +27,12 @@ std::vector<Window*>& LivingWindows() {
     return windows;
 }
 
+// Qt's geometry overflows near the ends of the int range; no screen is that large.
+int ScreenCoordinate(int value) {
+    constexpr int kLimit = 1 << 24;
+    return std::clamp(value, -kLimit, kLimit);
+}
+
 QString ToQString(const String& text) {
     return QString::fromStdU32String(text);
 }
@@ -185,11 +191,11 @@ int Window::Top() const {
 }
 void Window::SetLeft(int left) {
     m_positioned = true;
-    m_widget->move(left, m_widget->y());
+    m_widget->move(ScreenCoordinate(left), m_widget->y());
 }
 void Window::SetTop(int top) {
     m_positioned = true;
-    m_widget->move(m_widget->x(), top);
+    m_widget->move(m_widget->x(), ScreenCoordinate(top));
 }
 int Window::Width() const {
     return m_widget->width();
@@ -324,8 +330,10 @@ void Window::FollowResize(int newWidth, int newHeight) {
 
 void Window::Destroy() {
     // Deferred to the event loop, so the caller's stack is gone when the window goes.
+    // The widget as the call's context drops the call if the window is
+    // destroyed first (DestroyAll at the end of the process).
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        m_widget.get(),
         [this] {
             if (m_handlerDepth > 0)
                 m_destroyWhenIdle = true;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 using namespace platform;
@@ -72,6 +73,26 @@ TEST(Window, WindowClosedInsideItsOwnHandlerLivesUntilTheHandlerReturns) {
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(Window::List().empty());
+}
+
+TEST(Window, ClosedWindowsStillAwaitingDestructionGoWithDestroyAll) {
+    auto* window = Window::Create<RecordingWindow>();
+    window->Close();
+    Window::DestroyAll();
+    // The destruction the close queued must not run on the deleted window.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window::List().empty());
+}
+
+TEST(Window, PositionsFarOffEveryScreenStayWithinQtsRange) {
+    auto* window = Window::Create<RecordingWindow>();
+    window->SetLeft(std::numeric_limits<int>::max());
+    window->SetTop(std::numeric_limits<int>::min());
+    EXPECT_EQ(window->Left(), 1 << 24);
+    EXPECT_EQ(window->Top(), -(1 << 24));
+    EXPECT_EQ(window->Width(), 200);
+    window->Close();
+    QCoreApplication::processEvents();
 }
 
 namespace {
