@@ -9,7 +9,7 @@
 #include "platform/TextArea.h"
 #include "tests/engine/WavFile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -82,7 +82,7 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     const fs::path contents = BundleContents();
     BenchApplication app(contents / "MacOS" / "TarvikHUD");
     platform::TextArea buffer;
