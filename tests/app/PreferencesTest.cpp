@@ -19,8 +19,9 @@ using namespace GlobalMethodes;
 
 namespace {
 
-constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kIntMin = std::numeric_limits<int>::min();
+// A number beyond the 32-bit range stops at its ends, and the window then at
+// the farthest position it keeps.
+constexpr int kFarthest = 1 << 24;
 
 // Where the drop zone stands before a load, so that a coordinate left alone shows.
 constexpr int kStartLeft = 11;
@@ -176,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"nan and inf are no numbers", "Window_Pos_Left nan</key>Window_Pos_Top inf</key>",
                  0, 0},
         ReadCase{"beyond the range stops at its ends",
-                 "Window_Pos_Left 1e30</key>Window_Pos_Top -1e30</key>", kIntMax, kIntMin},
+                 "Window_Pos_Left 1e30</key>Window_Pos_Top -1e30</key>", kFarthest, -kFarthest},
         ReadCase{"beyond a double", "Window_Pos_Left 1e400</key>Window_Pos_Top -1e400</key>",
-                 kIntMax, kIntMin},
-        ReadCase{"just past the range", "Window_Pos_Left 2147483648</key>", kIntMax, kStartTop},
+                 kFarthest, -kFarthest},
+        ReadCase{"just past the range", "Window_Pos_Left 2147483648</key>", kFarthest, kStartTop},
         ReadCase{"no mark after the numbers takes nothing",
                  "<key>Window_Pos_Left 30<key>Window_Pos_Top 40", 0, 0},
         ReadCase{"key word at the very end", "<dict>Window_Pos_Left", 0, kStartTop},
