@@ -81,10 +81,15 @@ void DocumentServer::Read(QLocalSocket& connection, QByteArray& pending) {
     }
     if (pending.size() > kMostPendingBytes)
         connection.abort();
-    // Last: the documents' handlers turn the event loop, and the connection
-    // may be gone when they return.
-    if (!documents.empty())
-        m_receive(std::move(documents));
+    if (documents.empty())
+        return;
+    // From the event loop, not from inside the socket's signal: the
+    // documents' handlers turn the event loop, which may delete the
+    // connection while the socket still runs its signal.
+    QMetaObject::invokeMethod(
+        &m_server,
+        [this, documents = std::move(documents)]() mutable { m_receive(std::move(documents)); },
+        Qt::QueuedConnection);
 }
 
 } // namespace platform
