@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -150,6 +151,29 @@ TEST_F(DropZone, PressOnTheCloseButtonReleasedAwayFromItQuitsWithZero) {
     QTest::mouseRelease(&close, Qt::LeftButton, {}, QPoint(90, 95));
     EXPECT_EQ(SpentQuitCode(), 0);
     EXPECT_TRUE(window->IsClosed());
+}
+
+TEST_F(DropZone, PressOnTheArtworkDragsTheDropZoneUntilTheRelease) {
+    Window1* window = Open();
+    window->SetLeft(200);
+    window->SetTop(150);
+    // Sent to the native window, as the window system's events come.
+    const auto send = [window](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                               QPointF screen) {
+        const QPointF local = screen - QPointF(window->Widget().pos());
+        QMouseEvent event(type, local, local, screen, button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->Widget().windowHandle(), &event);
+    };
+    QTimer::singleShot(0, [send] {
+        send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPointF(275, 240));
+        QTimer::singleShot(0, [send] {
+            send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPointF(275, 240));
+        });
+    });
+    // Below the label, away from the close button.
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPointF(260, 250));
+    EXPECT_EQ(window->Left(), 215);
+    EXPECT_EQ(window->Top(), 140);
 }
 
 TEST_F(DropZone, WithoutPreferencesItOpensCentredOnTheScreen) {
