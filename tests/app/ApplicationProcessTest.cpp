@@ -70,8 +70,11 @@ class ApplicationProcessTest : public testing::Test {
     }
 
     static int QuitBySignal(QProcess& process, QByteArray& log) {
-        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        EXPECT_TRUE(process.waitForFinished(kPatience));
+        // A process that has already ended has no id; kill(0) would signal
+        // this whole process group, the test runner included.
+        if (const auto pid = static_cast<pid_t>(process.processId()); pid > 0)
+            ::kill(pid, SIGTERM);
+        EXPECT_TRUE(process.waitForFinished(kPatience) || process.state() == QProcess::NotRunning);
         log += process.readAll();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << log.toStdString();
         return process.exitCode();
