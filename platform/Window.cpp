@@ -183,19 +183,25 @@ void Window::SetVisible(bool visible) {
         m_widget->hide();
 }
 
+// Left and Top are the content area's, as the program reads and sets them;
+// the window's frame, if it has one, lies around it.
 int Window::Left() const {
-    return m_widget->x();
+    return m_widget->geometry().x();
 }
 int Window::Top() const {
-    return m_widget->y();
+    return m_widget->geometry().y();
 }
 void Window::SetLeft(int left) {
     m_positioned = true;
-    m_widget->move(ScreenCoordinate(left), m_widget->y());
+    QRect content = m_widget->geometry();
+    content.moveLeft(ScreenCoordinate(left));
+    m_widget->setGeometry(content);
 }
 void Window::SetTop(int top) {
     m_positioned = true;
-    m_widget->move(m_widget->x(), ScreenCoordinate(top));
+    QRect content = m_widget->geometry();
+    content.moveTop(ScreenCoordinate(top));
+    m_widget->setGeometry(content);
 }
 int Window::Width() const {
     return m_widget->width();

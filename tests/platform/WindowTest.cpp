@@ -111,8 +111,9 @@ QRect ScreenArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// Placement places the whole window, frame included.
 QPoint Position(const Window& window) {
-    return QPoint(window.Left(), window.Top());
+    return window.Widget().frameGeometry().topLeft();
 }
 
 class WindowPlacement : public testing::Test {
@@ -150,8 +151,10 @@ TEST_F(WindowPlacement, StaggeringStartsAgainBeforeAWindowWouldLeaveTheScreen) {
 TEST_F(WindowPlacement, PlacementOneCentresOnTheMainScreen) {
     auto* window = Window::Create<PlacedWindow<1>>();
     const QPoint centre = ScreenArea().center();
-    EXPECT_NEAR(window->Left() + 150, centre.x(), 1);
-    EXPECT_NEAR(window->Top() + 100, centre.y(), 1);
+    const QPoint windowCentre = window->Widget().frameGeometry().center();
+    // Placed before it shows, when its frame's width is not yet known.
+    EXPECT_NEAR(windowCentre.x(), centre.x(), 3);
+    EXPECT_NEAR(windowCentre.y(), centre.y(), 3);
 }
 
 // Opened hidden, moved, then shown: a window moved before it first shows keeps that place.
@@ -172,7 +175,7 @@ TEST_F(WindowPlacement, WindowMovedBeforeItShowsKeepsItsPlace) {
     window->SetTop(41);
     window->Show();
     EXPECT_TRUE(window->Visible());
-    EXPECT_EQ(Position(*window), QPoint(37, 41));
+    EXPECT_EQ(QPoint(window->Left(), window->Top()), QPoint(37, 41));
 }
 
 // Frames and title-bar buttons.
