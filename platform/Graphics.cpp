@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include "platform/Picture.h"
+#include "platform/SystemFont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -66,11 +67,9 @@ void Graphics::SetTextSize(int size) {
 void Graphics::ApplyFont() {
     if (!m_painter)
         return;
-    QFont font = m_painter->font();
+    QFont font = SystemFont();
     if (m_textSize > 0)
         font.setPixelSize(m_textSize);
-    else
-        font = QFont();
     m_painter->setFont(font);
 }
 

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev
   mediainfo
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth
   poppler-utils
 )

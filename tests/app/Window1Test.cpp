@@ -98,6 +98,20 @@ TEST_F(DropZone, GrabIsClearOutsideTheRoundedSquareAndShowsTheWhiteLabel) {
     EXPECT_GT(white, 20) << "the label \"Drop Media Here\"";
 }
 
+TEST_F(DropZone, LabelFitsItsCanvasWithoutBeingCut) {
+    Window1* window = Open();
+    const QImage label = Grab(window->Widget()).copy(window->Canvas1().Widget().geometry());
+    // The label's white ink, over the dark square that shows through.
+    const auto inked = [&](int x) {
+        for (int y = 0; y < label.height(); ++y)
+            if (qGray(label.pixel(x, y)) > 150 && qAlpha(label.pixel(x, y)) > 150)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(1)) << "the label starts at the canvas's left edge";
+    EXPECT_FALSE(inked(label.width() - 1)) << "the label's end is cut off";
+}
+
 TEST_F(DropZone, CloseButtonShowsOnlyWhileThePointerIsInside) {
     Window1* window = Open();
     const QRect button = window->closeCanvas().Widget().geometry();
