@@ -51,6 +51,18 @@ TEST_F(PictureTest, OpensPngAndTiffWithTheirSizeAndTranslucentPixels) {
     }
 }
 
+TEST_F(PictureTest, OpensAnImageWhoseExtensionNamesAnotherFormat) {
+    QImage image(5, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(m_dir.filePath("art.tiff"), "PNG"));
+
+    const std::shared_ptr<Picture> picture = Picture::Open(File("art.tiff"));
+
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 5);
+    EXPECT_EQ(picture->Height(), 4);
+}
+
 TEST_F(PictureTest, FileThatHoldsNoImageGivesNoPicture) {
     WriteBytes("empty.png", {});
     WriteBytes("garbage.tiff", QByteArray(64, '\x5a'));
