@@ -1,16 +1,17 @@
 // RearrangeTekst on synthetic logs shaped like the tool's report; the time
 // per line must not grow with the size of the log.
 
+#include "bench/BenchSupport.h"
 #include "engine/LineBuffer.h"
 #include "engine/ReportRearrangement.h"
 #include "platform/TextArea.h"
 #include "tests/engine/ReportLines.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::String;
@@ -63,10 +64,9 @@ double MedianSeconds(platform::TextArea& buffer, int lines, int repetitions) {
         seconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(seconds.begin(), seconds.end());
     if (resultSize == 0)
         std::printf("empty result\n");
-    return seconds[seconds.size() / 2];
+    return bench::Median(std::move(seconds));
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // after the other, each with folders of its own; the application's runtime
 // logs "Open" right after the drop zone is shown.
 
+#include "bench/BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -43,17 +44,13 @@ double MillisecondsUntil(const QString& program, const QByteArray& line, const Q
     return output.contains(line + '\n') ? elapsed : -1;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QTemporaryDir home;
-    const QString tarvik = QStringLiteral(TARVIK_BUNDLE_CONTENTS) + "/MacOS/TarvikHUD";
+    const QString tarvik =
+        QString::fromStdString((bench::BundleContents() / "MacOS" / "TarvikHUD").string());
     const QString minimal = QStringLiteral(TARVIK_MINIMAL_QT_WINDOW);
     std::vector<double> tarvikTimes;
     std::vector<double> minimalTimes;
@@ -70,8 +67,8 @@ int main(int argc, char* argv[]) {
             minimalTimes.push_back(minimalTime);
         }
     }
-    const double tarvikMedian = Median(tarvikTimes);
-    const double minimalMedian = Median(minimalTimes);
+    const double tarvikMedian = bench::Median(tarvikTimes);
+    const double minimalMedian = bench::Median(minimalTimes);
     std::printf("startup_drop_zone_shown_ms %.1f\n", tarvikMedian);
     std::printf("startup_minimal_qt_ms %.1f\n", minimalMedian);
     std::printf("ratio startup_vs_minimal_qt %.2f\n", tarvikMedian / minimalMedian);

@@ -13,11 +13,11 @@
 #include "engine/LineBuffer.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
+#include "tests/support/TestApplication.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -33,10 +33,10 @@ class TestBundle {
         fs::create_directories(Contents() / "Frameworks");
         fs::create_directories(Contents() / "Resources");
         std::ofstream(Executable()) << "";
-        const char* built = std::getenv("TARVIK_BUNDLE_CONTENTS");
-        if (!built)
+        const fs::path built = BuiltBundleContents();
+        if (built.empty())
             return;
-        for (const auto& entry : fs::directory_iterator(fs::path(built) / "Resources"))
+        for (const auto& entry : fs::directory_iterator(built / "Resources"))
             if (entry.path().filename() != ".hidden")
                 fs::create_symlink(entry.path(),
                                    Contents() / "Resources" / entry.path().filename());
@@ -52,24 +52,11 @@ class TestBundle {
     QTemporaryDir m_root;
 };
 
-class BundledApp : public TarvikHUD {
-  public:
-    explicit BundledApp(std::filesystem::path executable) : m_executable(std::move(executable)) {
-        RegisterAppObject();
-    }
-    platform::FolderItem ExecutableFile() const override {
-        return platform::FolderItem(m_executable);
-    }
-
-  private:
-    std::filesystem::path m_executable;
-};
-
 class DropZoneTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
-        ASSERT_NE(std::getenv("TARVIK_BUNDLE_CONTENTS"), nullptr) << "run through ctest";
+        ASSERT_FALSE(BuiltBundleContents().empty()) << "run through ctest";
         m_savedHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toUtf8());
         FileTypes1::_Initialize();
@@ -112,7 +99,7 @@ class DropZoneTest : public testing::Test {
     std::filesystem::path Home() const { return m_home.path().toStdString(); }
 
     TestBundle m_bundle;
-    BundledApp m_app{m_bundle.Executable()};
+    TestApplication<TarvikHUD> m_app{m_bundle.Executable()};
 
   private:
     QTemporaryDir m_home;

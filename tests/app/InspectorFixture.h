@@ -7,6 +7,7 @@
 
 #include "app/TarvikHUD.h"
 #include "app/windows/HUDwindow.h"
+#include "app/windows/OpeningFiles.h"
 #include "engine/GlobalProperties.h"
 #include "engine/LineBuffer.h"
 #include "engine/ReportRun.h"
@@ -16,28 +17,19 @@
 #include "platform/SaveAsDialog.h"
 #include "platform/TextArea.h"
 #include "platform/Window.h"
-#include "tests/engine/WavFile.h"
+#include "tests/support/TestApplication.h"
+#include "tests/support/WavFile.h"
 
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-
-class InspectorTestApp : public TarvikHUD {
-  public:
-    InspectorTestApp() { RegisterAppObject(); }
-    platform::FolderItem ExecutableFile() const override {
-        const char* contents = std::getenv("TARVIK_BUNDLE_CONTENTS");
-        return platform::FolderItem(std::filesystem::path(contents ? contents : "/nowhere") /
-                                    "MacOS" / "TarvikHUD");
-    }
-};
 
 class InspectorTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        ASSERT_NE(std::getenv("TARVIK_BUNDLE_CONTENTS"), nullptr);
+        ASSERT_FALSE(BuiltBundleContents().empty()) << "TARVIK_BUNDLE_CONTENTS not set";
+        m_app.SetExecutable(platform::FolderItem(BuiltBundleContents() / "MacOS" / "TarvikHUD"));
         GlobalMethodes::SetLineBufferAccessor([this]() -> platform::TextArea& { return m_buffer; });
         GlobalProperties::isLion = false;
     }
@@ -61,20 +53,14 @@ class InspectorTest : public testing::Test {
         return file;
     }
 
-    // An inspector filled as the opening of a file fills it: the basic
-    // report, the path as title, the whole text white.
+    // The inspector that the opening of the file gives, by the road that a
+    // dropped file and a file opened with the application share.
     HUDwindow* InspectorOf(const std::filesystem::path& file) {
-        const platform::String path = platform::FromUtf8(file.string());
-        GlobalMethodes::ReadMediaFile(path, false);
-        auto* window = platform::Window::Create<HUDwindow>();
-        window->TextArea1().SetText(GlobalProperties::DataTekst);
-        window->SetTitle(GlobalProperties::DataTitle);
-        const int length = platform::Len(window->TextArea1().Text());
-        window->TextArea1().StyledText().TextColor(0, length, platform::Color(255, 255, 255));
-        return window;
+        OpeningFiles::OpenInInspector(platform::FolderItem(file));
+        return dynamic_cast<HUDwindow*>(platform::Window::List().back());
     }
 
-    InspectorTestApp m_app;
+    TestApplication<TarvikHUD> m_app;
     QTemporaryDir m_folder;
     platform::TextArea m_buffer;
 };

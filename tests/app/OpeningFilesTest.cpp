@@ -8,7 +8,7 @@
 #include "platform/ProcessMBS.h"
 #include "platform/WindowWidget.h"
 #include "tests/app/DropZoneFixture.h"
-#include "tests/engine/WavFile.h"
+#include "tests/support/WavFile.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -133,8 +133,7 @@ TEST_F(FileOpening, FileWithoutReportShowsThePreviousReportUnderThePreviousTitle
     EXPECT_EQ(Inspectors()[0]->Title(), U"");
 
     fs::remove(m_bundle.Tool());
-    fs::create_symlink(fs::path(std::getenv("TARVIK_BUNDLE_CONTENTS")) / "Resources/mediainfo",
-                       m_bundle.Tool());
+    fs::create_symlink(BuiltBundleContents() / "Resources" / "mediainfo", m_bundle.Tool());
     OpeningFiles::OpenInInspector(platform::FolderItem(first));
     MuteTheTool();
     OpeningFiles::OpenInInspector(platform::FolderItem(second));

@@ -6,6 +6,7 @@
 
 #include "app/TarvikHUD.h"
 #include "platform/RuntimeException.h"
+#include "tests/support/TestApplication.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -13,7 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -95,31 +96,19 @@ class Bundle {
     QTemporaryDir m_root;
 };
 
-// The registered application object, with its executable wherever the test says.
-class BundledApp : public TarvikHUD {
-  public:
-    explicit BundledApp(FolderItem executable) : m_executable(std::move(executable)) {
-        RegisterAppObject();
-    }
-    FolderItem ExecutableFile() const override { return m_executable; }
-
-  private:
-    FolderItem m_executable;
-};
-
 // The Resources folder of the bundle that the build made, where ctest says.
 QDir BuiltResources() {
-    const char* contents = std::getenv("TARVIK_BUNDLE_CONTENTS");
-    if (contents == nullptr) {
+    const std::filesystem::path contents = BuiltBundleContents();
+    if (contents.empty()) {
         ADD_FAILURE() << "TARVIK_BUNDLE_CONTENTS names no bundle; run through ctest";
         return QDir();
     }
-    return QDir(QString::fromUtf8(contents) + "/Resources");
+    return QDir(QString::fromStdString((contents / "Resources").string()));
 }
 
 TEST(WindowImages, LoadedImageIsKeptForTheProcessAndItsFileNotReadAgain) {
     Bundle bundle;
-    BundledApp app(bundle.Executable());
+    TestApplication<TarvikHUD> app(bundle.Executable());
     bundle.PutImage("but-left-active.tiff");
 
     const WindowImage first = butleftactive();
@@ -133,7 +122,7 @@ TEST(WindowImages, LoadedImageIsKeptForTheProcessAndItsFileNotReadAgain) {
 
 TEST(WindowImages, MissingFileGivesNoImageUntilItIsPutBack) {
     Bundle bundle;
-    BundledApp app(bundle.Executable());
+    TestApplication<TarvikHUD> app(bundle.Executable());
 
     EXPECT_EQ(dropzone(), nullptr);
     EXPECT_EQ(dropzone(), nullptr);
@@ -147,7 +136,7 @@ TEST(WindowImages, MissingFileGivesNoImageUntilItIsPutBack) {
 
 TEST(WindowImages, FileWithoutReadableImageGivesNoImageAndIsTriedAgain) {
     Bundle bundle;
-    BundledApp app(bundle.Executable());
+    TestApplication<TarvikHUD> app(bundle.Executable());
     const QByteArray unreadable[] = {{}, QByteArray(300, '\x7f'), QByteArray("II*\0garbage", 11)};
 
     for (const QByteArray& bytes : unreadable) {
@@ -160,7 +149,7 @@ TEST(WindowImages, FileWithoutReadableImageGivesNoImageAndIsTriedAgain) {
 
 TEST(WindowImages, ResourcesFolderIsLookedUpAtEveryLoad) {
     Bundle bundle(false);
-    BundledApp app(bundle.Executable());
+    TestApplication<TarvikHUD> app(bundle.Executable());
 
     EXPECT_EQ(dropzonemask(), nullptr);
     bundle.AddResources();
@@ -172,16 +161,16 @@ TEST(WindowImages, ApplicationWithoutBundlePathRaisesNilObjectAndCachesNothing) 
     ASSERT_EQ(App(), nullptr);
     EXPECT_THROW(butmiddlepush(), NilObjectException) << "no application object";
     {
-        BundledApp app{FolderItem()};
+        TestApplication<TarvikHUD> app{FolderItem()};
         EXPECT_THROW(butmiddlepush(), NilObjectException) << "no executable file";
     }
     {
-        BundledApp app{FolderItem("/TarvikHUD")};
+        TestApplication<TarvikHUD> app{FolderItem("/TarvikHUD")};
         EXPECT_THROW(butmiddlepush(), NilObjectException) << "no parent of the MacOS folder";
     }
 
     Bundle bundle;
-    BundledApp app(bundle.Executable());
+    TestApplication<TarvikHUD> app(bundle.Executable());
     bundle.PutImage("but-middle-push.tiff");
     EXPECT_NE(butmiddlepush(), nullptr);
 }
@@ -250,7 +239,7 @@ TEST(WindowImages, DropZoneArtworkStaysInsideItsMaskAndClearOfTheLabel) {
 // Runs last: the accessors that earlier tests loaded hold the same images.
 TEST(WindowImages, EachAccessorLoadsTheFileOfItsName) {
     Bundle bundle;
-    BundledApp app(bundle.Executable());
+    TestApplication<TarvikHUD> app(bundle.Executable());
     for (const Accessor& accessor : kAccessors)
         bundle.PutImage(accessor.fileName);
 

@@ -6,14 +6,14 @@
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "platform/TextArea.h"
-#include "tests/engine/WavFile.h"
+#include "tests/support/TestApplication.h"
+#include "tests/support/WavFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,29 +28,11 @@ namespace {
 
 const String kFiveTabs = U"\t\t\t\t\t";
 
-class TestApplication : public platform::Application {
-  public:
-    explicit TestApplication(fs::path executable) : m_executable(std::move(executable)) {
-        RegisterAppObject();
-    }
-    platform::FolderItem ExecutableFile() const override {
-        return m_executable.empty() ? platform::FolderItem() : platform::FolderItem(m_executable);
-    }
-
-  private:
-    fs::path m_executable;
-};
-
 fs::path PathOf(const String& text) {
     return fs::path(platform::ToUtf8(text));
 }
 String TextOf(const fs::path& path) {
     return platform::FromUtf8(path.string());
-}
-
-fs::path RealBundleContents() {
-    const char* contents = std::getenv("TARVIK_BUNDLE_CONTENTS");
-    return contents ? fs::path(contents) : fs::path();
 }
 
 // <folder>/X.app/Contents with MacOS and Resources; the executable's path in it.
@@ -120,10 +102,10 @@ class ReportRunWithRealTool : public ReportRun {
   protected:
     void SetUp() override {
         ReportRun::SetUp();
-        ASSERT_FALSE(RealBundleContents().empty()) << "TARVIK_BUNDLE_CONTENTS not set";
-        m_app.emplace(RealBundleContents() / "MacOS" / "TarvikHUD");
+        ASSERT_FALSE(BuiltBundleContents().empty()) << "TARVIK_BUNDLE_CONTENTS not set";
+        m_app.emplace(BuiltBundleContents() / "MacOS" / "TarvikHUD");
     }
-    std::optional<TestApplication> m_app;
+    std::optional<TestApplication<platform::Application>> m_app;
 };
 
 } // namespace
@@ -246,13 +228,13 @@ TEST_F(ReportRun, MissingApplicationOrBundleFolderRaisesNilObjectBeforeTheToolSt
 
     EXPECT_THROW(ReadMediaFile(path, false), platform::NilObjectException) << "no application";
     for (const fs::path& missing : {fs::path(), fs::path("/TarvikHUD")}) {
-        TestApplication app(missing);
+        TestApplication<platform::Application> app(missing);
         EXPECT_THROW(ReadMediaFile(path, false), platform::NilObjectException) << missing;
     }
     EXPECT_FALSE(fs::exists(started));
     ExpectNothingChanged();
 
-    TestApplication app(executable);
+    TestApplication<platform::Application> app(executable);
     ReadMediaFile(path, false);
     EXPECT_TRUE(fs::exists(started)) << "the fake tool runs where the bundle is whole";
 }
@@ -277,7 +259,7 @@ TEST_F(ReportRun, ToolFailuresNeverCrashAndFollowTheLog) {
         const fs::path executable = MakeBundle(Folder() / c.name);
         if (c.script)
             WriteTool(executable, *c.script, c.permissions);
-        TestApplication app(executable);
+        TestApplication<platform::Application> app(executable);
         const String path = TextOf(WavIn(Folder(), U"tone.wav"));
 
         EXPECT_TRUE(ReadMediaFile(path, false)) << c.name;
@@ -301,7 +283,7 @@ TEST_F(ReportRun, RunNestedInAWaitingRunUsesItsOwnLogAndBothKeepTheirReports) {
               kReadArguments + R"(printf 'General\nComplete name : %s\n\n' "$media" > "$log"
 case "$media" in *never-ends*) echo $$ > "$media.pid"; exec sleep 120 ;; esac
 )");
-    TestApplication app(executable);
+    TestApplication<platform::Application> app(executable);
     const String slowPath = TextOf(WavIn(Folder(), U"never-ends.wav"));
     const String fastPath = TextOf(WavIn(Folder(), U"quick.wav"));
     const fs::path pidFile = PathOf(slowPath + U".pid");
