@@ -7,6 +7,7 @@
 #include "platform/TextArea.h"
 #include "tests/engine/ReportLines.h"
 
+#include <QApplication>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -71,7 +72,8 @@ double MedianSeconds(platform::TextArea& buffer, int lines, int repetitions) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
     platform::TextArea buffer;
     GlobalMethodes::SetLineBufferAccessor([&]() -> platform::TextArea& { return buffer; });
 
