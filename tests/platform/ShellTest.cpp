@@ -141,7 +141,8 @@ TEST_F(ShellTest, AProgramThatCannotRunNeverRuns) {
             Shell shell;
             shell.Mode = mode;
             shell.Execute(program, {U"argument"});
-            EXPECT_FALSE(shell.IsRunning()) << platform::ToUtf8(program) << " " << mode;
+            // The failed start is reported within the first turns of the event loop.
+            EXPECT_TRUE(WaitUntilEnded(shell, 1000)) << platform::ToUtf8(program) << " " << mode;
             EXPECT_EQ(shell.ReadAll(), U"") << platform::ToUtf8(program) << " " << mode;
         }
     }
