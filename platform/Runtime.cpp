@@ -218,10 +218,7 @@ void _UnhandledException(std::exception_ptr exception) {
 }
 
 void _ReleaseFrameworkState() {
-    // Windows closed by now wait in the queue to be destroyed; DestroyAll
-    // destroys them all at once instead.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QCoreApplication::removePostedEvents(application, QEvent::MetaCall);
+    // Closed windows still waiting in the queue to be destroyed go too.
     Window::DestroyAll();
     Application::ReleaseAppObject();
     Current().documents.clear();
