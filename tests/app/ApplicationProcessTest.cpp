@@ -2,6 +2,8 @@
 // runtime, configuration and home folders, so no test meets a running
 // instance of the user's or touches the user's files.
 
+#include "tests/support/TestApplication.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,7 +20,7 @@ namespace {
 constexpr int kPatience = 20000;
 
 QString Executable() {
-    return qEnvironmentVariable("TARVIK_BUNDLE_CONTENTS") + "/MacOS/TarvikHUD";
+    return QString::fromStdString((BuiltBundleContents() / "MacOS" / "TarvikHUD").string());
 }
 
 class ApplicationProcessTest : public testing::Test {

@@ -56,7 +56,7 @@ class DropZoneTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
-        ASSERT_FALSE(BuiltBundleContents().empty()) << "run through ctest";
+        ASSERT_FALSE(BuiltBundleContents().empty()) << "the build names no bundle";
         m_savedHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toUtf8());
         FileTypes1::_Initialize();

@@ -28,7 +28,7 @@ class InspectorTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
-        ASSERT_FALSE(BuiltBundleContents().empty()) << "TARVIK_BUNDLE_CONTENTS not set";
+        ASSERT_FALSE(BuiltBundleContents().empty()) << "the build names no bundle";
         m_app.SetExecutable(platform::FolderItem(BuiltBundleContents() / "MacOS" / "TarvikHUD"));
         GlobalMethodes::SetLineBufferAccessor([this]() -> platform::TextArea& { return m_buffer; });
         GlobalProperties::isLion = false;

@@ -96,11 +96,11 @@ class Bundle {
     QTemporaryDir m_root;
 };
 
-// The Resources folder of the bundle that the build made, where ctest says.
+// The Resources folder of the bundle that the build made.
 QDir BuiltResources() {
     const std::filesystem::path contents = BuiltBundleContents();
     if (contents.empty()) {
-        ADD_FAILURE() << "TARVIK_BUNDLE_CONTENTS names no bundle; run through ctest";
+        ADD_FAILURE() << "the build names no bundle";
         return QDir();
     }
     return QDir(QString::fromStdString((contents / "Resources").string()));

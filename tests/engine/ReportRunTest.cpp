@@ -102,7 +102,7 @@ class ReportRunWithRealTool : public ReportRun {
   protected:
     void SetUp() override {
         ReportRun::SetUp();
-        ASSERT_FALSE(BuiltBundleContents().empty()) << "TARVIK_BUNDLE_CONTENTS not set";
+        ASSERT_FALSE(BuiltBundleContents().empty()) << "the build names no bundle";
         m_app.emplace(BuiltBundleContents() / "MacOS" / "TarvikHUD");
     }
     std::optional<TestApplication<platform::Application>> m_app;

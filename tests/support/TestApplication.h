@@ -1,12 +1,10 @@
 #pragma once
 
 // The application object of a test, registered while it lives, with its
-// executable wherever the test says; and the bundle that the build made,
-// where ctest names it.
+// executable wherever the test says; and the bundle that the build made.
 
 #include "platform/FolderItem.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -30,9 +28,7 @@ template <typename Base> class TestApplication : public Base {
     platform::FolderItem m_executable;
 };
 
-// The built bundle's Contents folder from TARVIK_BUNDLE_CONTENTS, which ctest
-// sets; empty when the test runs without it.
+// The Contents folder of the bundle that the build made.
 inline std::filesystem::path BuiltBundleContents() {
-    const char* contents = std::getenv("TARVIK_BUNDLE_CONTENTS");
-    return contents ? std::filesystem::path(contents) : std::filesystem::path();
+    return TARVIK_BUNDLE_CONTENTS;
 }
