@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/Compositing.h"
 #include "platform/Graphics.h"
 #include "platform/WindowWidget.h"
 
@@ -56,6 +57,16 @@ constexpr int kStaggeredPlacement = 4;
 std::optional<bool>& TransparencyOverride() {
     static std::optional<bool> supported;
     return supported;
+}
+
+std::optional<bool>& CompositingOverride() {
+    static std::optional<bool> composites;
+    return composites;
+}
+
+bool Composites(QWidget& widget) {
+    const std::optional<bool> forced = CompositingOverride();
+    return forced ? *forced : ScreenComposites(widget);
 }
 
 QRect MainScreenArea() {
@@ -283,11 +294,18 @@ int Window::MakeTransparentMBS() {
         m_widget->setAttribute(Qt::WA_TranslucentBackground, false);
         return 0;
     }
+    // Without a compositing manager X shows the cleared pixels black.
+    if (!Composites(*m_widget))
+        m_widget->ShapeToPaints();
     return 1;
 }
 
 void Window::OverrideTransparencySupport(std::optional<bool> supported) {
     TransparencyOverride() = supported;
+}
+
+void Window::OverrideCompositing(std::optional<bool> composites) {
+    CompositingOverride() = composites;
 }
 
 platform::CGContextMBS Window::CGContextMBS() {

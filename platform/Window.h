@@ -101,10 +101,13 @@ class Window {
     void AcceptFileDrop(const String& typeNames);
 
     // Makes the window's background transparent: only what its paints draw
-    // shows. Non-zero on success, 0 when the platform cannot.
+    // shows. Non-zero on success, 0 when the platform cannot. Where the screen
+    // does not composite, the window is cut to what its paints draw instead.
     int MakeTransparentMBS();
     // Forces MakeTransparentMBS's answer; nullopt lets the platform decide. For tests.
     static void OverrideTransparencySupport(std::optional<bool> supported);
+    // Forces whether the screen composites; nullopt asks the window system. For tests.
+    static void OverrideCompositing(std::optional<bool> composites);
 
     // The window's Core Graphics context; only while the window paints, else
     // NilObjectException.

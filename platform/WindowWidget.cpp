@@ -5,6 +5,7 @@
 #include "platform/FileType.h"
 #include "platform/Graphics.h"
 #include "platform/NSWindowMBS.h"
+#include "platform/PaintedShape.h"
 #include "platform/Window.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,11 @@ WindowWidget::WindowWidget(Window& window) : m_window(window) {}
 
 WindowWidget::~WindowWidget() = default;
 
+void WindowWidget::ShapeToPaints() {
+    if (!m_paintedShape)
+        m_paintedShape = std::make_unique<PaintedShape>(*this);
+}
+
 std::unique_ptr<DragItem> WindowWidget::AcceptedDrag(const QMimeData* data) const {
     std::vector<FolderItem> items = DraggedItems(data);
     const bool accepted = std::ranges::any_of(items, [this](const FolderItem& item) {
@@ -81,6 +87,16 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), kHUDTint);
     Graphics g(painter, width(), height());
     m_window.RaisePaint(g);
+    if (m_paintedShape)
+        m_paintedShape->Painted();
+}
+
+// Cut before the window system first shows the window, so the uncut square
+// never flashes.
+void WindowWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_paintedShape)
+        m_paintedShape->Follow();
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 namespace platform {
 
 class DragItem;
+class PaintedShape;
 class Window;
 
 class WindowWidget : public QWidget {
@@ -19,10 +20,14 @@ class WindowWidget : public QWidget {
 
     Window& Owner() const { return m_window; }
 
+    // From now on the widget is cut to what it paints (see PaintedShape).
+    void ShapeToPaints();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -39,6 +44,7 @@ class WindowWidget : public QWidget {
     // The items of the drag now over the window, once it was let in.
     std::unique_ptr<DragItem> m_drag;
     int m_dragAction = 0;
+    std::unique_ptr<PaintedShape> m_paintedShape;
 };
 
 } // namespace platform

@@ -68,6 +68,7 @@ class DropZoneTest : public testing::Test {
         // Also drops the destruction that a closed window waits for.
         platform::_ReleaseFrameworkState();
         platform::Window::OverrideTransparencySupport(std::nullopt);
+        platform::Window::OverrideCompositing(std::nullopt);
         GlobalMethodes::SetLineBufferAccessor({});
         FileTypes1::Release();
         GlobalProperties::DataTekst.clear();

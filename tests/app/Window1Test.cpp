@@ -98,6 +98,46 @@ TEST_F(DropZone, GrabIsClearOutsideTheRoundedSquareAndShowsTheWhiteLabel) {
     EXPECT_GT(white, 20) << "the label \"Drop Media Here\"";
 }
 
+// Where no compositing manager blends its see-through pixels, the drop zone
+// is cut to its rounded square, and to the close button while that shows.
+TEST_F(DropZone, WithoutACompositorItIsCutToWhatItDraws) {
+    platform::Window::OverrideCompositing(false);
+    Window1* window = Open();
+    QWidget& widget = window->Widget();
+    // The paint, the shape that follows it and the paint of what the shape
+    // gains each take a turn of the event loop.
+    const auto settled = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+    };
+    settled();
+    const QRegion square = widget.mask();
+    // Each corner outside the square's arcs, and points just inside its four edges.
+    for (QPoint outside : {QPoint(3, 3), QPoint(116, 4), QPoint(4, 117), QPoint(115, 117)})
+        EXPECT_FALSE(square.contains(outside)) << outside.x() << "," << outside.y();
+    for (QPoint inside :
+         {QPoint(60, 60), QPoint(10, 65), QPoint(116, 65), QPoint(60, 11), QPoint(60, 119)})
+        EXPECT_TRUE(square.contains(inside)) << inside.x() << "," << inside.y();
+    const QPoint button(10, 10);
+    EXPECT_FALSE(square.contains(button));
+
+    QTest::mouseMove(&widget, QPoint(60, 100));
+    settled();
+    EXPECT_TRUE(widget.mask().contains(button));
+
+    QTest::mouseMove(&widget, QPoint(400, 400));
+    settled();
+    EXPECT_EQ(widget.mask(), square) << "the shape stays where it was";
+}
+
+TEST_F(DropZone, WithACompositorItIsNotCut) {
+    platform::Window::OverrideCompositing(true);
+    Window1* window = Open();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->Widget().testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(window->Widget().mask().isEmpty());
+}
+
 TEST_F(DropZone, LabelFitsItsCanvasWithoutBeingCut) {
     Window1* window = Open();
     const QImage label = Grab(window->Widget()).copy(window->Canvas1().Widget().geometry());
