@@ -3,6 +3,7 @@
 #include "platform/RuntimeException.h"
 
 #include <QSaveFile>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -21,7 +22,11 @@ TextOutputStream::~TextOutputStream() {
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file,
                                                            TextEncoding encoding) {
-    if (file.IsFolder())
+    // Only a regular file is replaced. Anything else stays as it is, also
+    // behind a link: the save would put a file in place of the link's
+    // target, and a link to /dev/null, say, must not cost /dev/null.
+    struct stat status {};
+    if (::stat(file.NativePath().c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->file.setFileName(QString::fromStdString(file.NativePath().string()));

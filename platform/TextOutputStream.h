@@ -12,8 +12,10 @@
 namespace platform {
 
 class TextOutputStream {
-public:
-    // A stream that will replace the file; nil (nullptr) when it cannot be created.
+  public:
+    // A stream that will replace the file; nil (nullptr) when it cannot be
+    // created, or when something other than a regular file (a folder, a
+    // FIFO, a device, also behind a link) stands there.
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file,
                                                     TextEncoding encoding = TextEncoding::UTF8);
     ~TextOutputStream();
@@ -26,7 +28,7 @@ public:
     // leaving the earlier file as it was.
     void Close();
 
-private:
+  private:
     struct Impl;
     explicit TextOutputStream(std::unique_ptr<Impl> impl);
 

@@ -228,6 +228,17 @@ TEST_F(PreferencesFile, SaveOverAFolderIsIgnored) {
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
 }
 
+TEST_F(PreferencesFile, SaveOverALinkToAFifoLeavesBothAlone) {
+    // As a link to a device would, but without touching a real one.
+    const std::filesystem::path fifo = Home() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(Path().parent_path());
+    std::filesystem::create_symlink(fifo, Path());
+    EXPECT_TRUE(Save_Preferences());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
 // A file-size limit makes writes fail even for root.
 class FileSizeLimit {
   public:
