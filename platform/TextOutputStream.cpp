@@ -7,6 +7,19 @@
 
 namespace platform {
 
+namespace {
+
+// The save puts its file in place of a link's target: a link to /dev/null,
+// say, must not cost /dev/null.
+bool LinksToOtherThanAFile(const std::filesystem::path& path) {
+    struct stat entry {};
+    struct stat target {};
+    return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) &&
+           ::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode);
+}
+
+} // namespace
+
 struct TextOutputStream::Impl {
     QSaveFile file;
     TextEncoding encoding;
@@ -22,11 +35,7 @@ TextOutputStream::~TextOutputStream() {
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file,
                                                            TextEncoding encoding) {
-    // Only a regular file is replaced. Anything else stays as it is, also
-    // behind a link: the save would put a file in place of the link's
-    // target, and a link to /dev/null, say, must not cost /dev/null.
-    struct stat status {};
-    if (::stat(file.NativePath().c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (file.IsFolder() || LinksToOtherThanAFile(file.NativePath()))
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->file.setFileName(QString::fromStdString(file.NativePath().string()));

@@ -14,8 +14,8 @@ namespace platform {
 class TextOutputStream {
   public:
     // A stream that will replace the file; nil (nullptr) when it cannot be
-    // created, or when something other than a regular file (a folder, a
-    // FIFO, a device, also behind a link) stands there.
+    // created, when a folder stands there, or a link to anything but a
+    // regular file (a device, a FIFO), which stays as it is.
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file,
                                                     TextEncoding encoding = TextEncoding::UTF8);
     ~TextOutputStream();
