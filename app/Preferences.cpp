@@ -7,6 +7,7 @@
 #include "platform/TextOutputStream.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 
@@ -17,6 +18,9 @@ namespace GlobalMethodes {
 namespace {
 
 const String kFileName = U"org.tarvik.TarvikHUD.plist";
+
+// The file holds seven short lines; anything larger is not one of ours.
+constexpr std::uintmax_t kMostBytes = 64 * 1024;
 
 String PreferencesText() {
     const String quote = Chr(34);
@@ -36,13 +40,15 @@ String PreferencesText() {
 }
 
 // The whole file as Mac Roman text; whatever was read when a failure came.
+// Only a regular file of at most kMostBytes is read: anything else counts
+// as no file, and a FIFO or a device never holds up the start.
 String ReadPreferencesText() {
     String text;
     try {
         const FolderItem file = SpecialFolder::Preferences().Child(kFileName);
         if (!file.Exists())
             return text;
-        TextInputStream stream = TextInputStream::Open(file);
+        TextInputStream stream = TextInputStream::Open(file, kMostBytes);
         stream.Encoding = TextEncoding::MacRoman;
         text = stream.ReadAll();
         stream.Close();

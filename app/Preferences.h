@@ -7,8 +7,9 @@
 namespace GlobalMethodes {
 
 // Moves the drop zone to the left and top edges that the preferences file
-// holds, each where the file has it. A file that is missing or cannot be read
-// moves nothing. Always returns true.
+// holds, each where the file has it. A file that is missing, cannot be read,
+// is no regular file or holds more than 64 KiB moves nothing. Always returns
+// true.
 bool Load_Preferences();
 
 // Writes the drop zone's left and top edges to the preferences file, replacing

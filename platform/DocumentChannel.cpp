@@ -1,19 +1,52 @@
 #include "platform/DocumentChannel.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-constexpr int kWaitMilliseconds = 3000;
+// Long enough for an instance that turns its event loop, short enough that
+// a launch whose hand-over fails soon opens its documents itself.
+constexpr int kHandOverMilliseconds = 2000;
+
+// The running instance's answer to a whole batch: it took the documents.
+constexpr char kTaken = '\x06';
 
 // Far beyond the longest path; a connection that sends more without a NUL
 // is not one of ours.
 constexpr qsizetype kMostPendingBytes = 64 * 1024;
+
+QByteArray BatchOf(const Documents& documents) {
+    QByteArray message;
+    for (const auto& document : documents)
+        message += QByteArray::fromStdString(document.native()) + '\0';
+    return message + '\0';
+}
+
+int Remaining(const QDeadlineTimer& deadline) {
+    return static_cast<int>(deadline.remainingTime());
+}
+
+// Why the documents were not taken; nothing once they were.
+std::optional<QString> FailedHandOver(QLocalSocket& socket, const Documents& documents,
+                                      const QDeadlineTimer& deadline) {
+    socket.write(BatchOf(documents));
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(Remaining(deadline)))
+            return socket.errorString();
+    while (socket.bytesAvailable() == 0)
+        if (!socket.waitForReadyRead(Remaining(deadline)))
+            return socket.errorString();
+    if (socket.read(1) != QByteArray(1, kTaken))
+        return QStringLiteral("unexpected answer");
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -26,31 +59,36 @@ QString DocumentChannelName() {
 }
 
 bool HandOverDocuments(const QString& channel, const Documents& documents) {
+    const QDeadlineTimer deadline(kHandOverMilliseconds);
     QLocalSocket socket;
-    socket.connectToServer(channel, QIODevice::WriteOnly);
-    if (!socket.waitForConnected(kWaitMilliseconds))
-        return false;
-    QByteArray message;
-    for (const auto& document : documents)
-        message += QByteArray::fromStdString(document.native()) + '\0';
-    socket.write(message);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWaitMilliseconds)) {
+    socket.connectToServer(channel);
+    std::optional<QString> failure;
+    if (!socket.waitForConnected(Remaining(deadline))) {
+        // No channel at all is the usual first start, not a failure.
+        if (socket.error() == QLocalSocket::ServerNotFoundError)
+            return false;
+        failure = socket.errorString();
+    } else {
+        failure = FailedHandOver(socket, documents, deadline);
     }
-    if (socket.bytesToWrite() > 0)
-        qWarning("Could not hand the documents to the running %s: %s",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(socket.errorString()));
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kWaitMilliseconds);
-    return true;
+    socket.abort();
+    if (failure)
+        qWarning("%s: the running instance did not take the documents (%s): opening them here",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(*failure));
+    return !failure;
 }
+
+struct DocumentServer::Batch {
+    QByteArray pending;
+    Documents documents;
+};
 
 DocumentServer::DocumentServer(const QString& channel, Receiver receive)
     : m_receive(std::move(receive)) {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server.listen(channel)) {
-        // Nobody answered the hand-over, so the socket is left from an
-        // instance that ended without closing it.
+        // Whoever holds the socket did not take the hand-over: an instance
+        // that ended without closing it, or one that does not answer.
         QLocalServer::removeServer(channel);
         if (!m_server.listen(channel))
             qWarning("Later launches cannot hand their documents over: %s",
@@ -60,36 +98,48 @@ DocumentServer::DocumentServer(const QString& channel, Receiver receive)
                      [this] { AcceptConnections(); });
 }
 
+void DocumentServer::Close() {
+    m_server.close();
+    // A batch still arriving is not answered: its launch opens the documents.
+    for (QLocalSocket* connection : m_server.findChildren<QLocalSocket*>())
+        connection->abort();
+}
+
 void DocumentServer::AcceptConnections() {
     while (QLocalSocket* connection = m_server.nextPendingConnection()) {
-        auto pending = std::make_shared<QByteArray>();
+        auto batch = std::make_shared<Batch>();
         QObject::connect(connection, &QLocalSocket::readyRead, connection,
-                         [this, connection, pending] { Read(*connection, *pending); });
+                         [this, connection, batch] { Read(*connection, *batch); });
         QObject::connect(connection, &QLocalSocket::disconnected, connection,
                          &QObject::deleteLater);
-        Read(*connection, *pending);
+        Read(*connection, *batch);
     }
 }
 
-void DocumentServer::Read(QLocalSocket& connection, QByteArray& pending) {
-    pending += connection.readAll();
-    Documents documents;
-    for (qsizetype end; (end = pending.indexOf('\0')) >= 0; pending.remove(0, end + 1)) {
-        const QByteArray path = pending.left(end);
+void DocumentServer::Read(QLocalSocket& connection, Batch& batch) {
+    batch.pending += connection.readAll();
+    for (qsizetype end; (end = batch.pending.indexOf('\0')) >= 0;
+         batch.pending.remove(0, end + 1)) {
+        const QByteArray path = batch.pending.left(end);
         if (path.startsWith('/'))
-            documents.emplace_back(path.toStdString());
+            batch.documents.emplace_back(path.toStdString());
+        if (!path.isEmpty())
+            continue;
+        // From the event loop, not from inside the socket's signal: the
+        // documents' handlers turn the event loop, which may delete the
+        // connection while the socket still runs its signal.
+        if (!batch.documents.empty())
+            QMetaObject::invokeMethod(
+                &m_server,
+                [this, documents = std::exchange(batch.documents, {})]() mutable {
+                    m_receive(std::move(documents));
+                },
+                Qt::QueuedConnection);
+        connection.write(&kTaken, 1);
+        connection.flush();
     }
-    if (pending.size() > kMostPendingBytes)
+    if (batch.pending.size() > kMostPendingBytes)
         connection.abort();
-    if (documents.empty())
-        return;
-    // From the event loop, not from inside the socket's signal: the
-    // documents' handlers turn the event loop, which may delete the
-    // connection while the socket still runs its signal.
-    QMetaObject::invokeMethod(
-        &m_server,
-        [this, documents = std::move(documents)]() mutable { m_receive(std::move(documents)); },
-        Qt::QueuedConnection);
 }
 
 } // namespace platform

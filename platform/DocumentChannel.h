@@ -3,7 +3,9 @@
 // The channel through which a later launch hands its documents to the
 // running instance: a local socket in the user's runtime folder that only
 // the same user can reach. Each path travels as its bytes followed by a NUL
-// byte, which no path holds. Internal to the platform layer.
+// byte, which no path holds; an empty path ends the batch, and the running
+// instance answers a whole batch with one byte once it has taken the
+// documents. Internal to the platform layer.
 
 #include <QLocalServer>
 #include <QString>
@@ -21,20 +23,28 @@ using Documents = std::vector<std::filesystem::path>;
 // user has none.
 QString DocumentChannelName();
 
-// Hands the documents to the instance serving the channel; false when none
-// serves it.
+// Hands the documents to the instance serving the channel, waiting a second
+// or two at most; true only once that instance has answered that it took
+// them. When a channel was there but the hand-over failed, a line on
+// standard error says so.
 bool HandOverDocuments(const QString& channel, const Documents& documents);
 
-// Serves the channel; every batch of absolute paths that arrives goes to receive.
+// Serves the channel, taking it over from whoever holds it; every batch of
+// absolute paths that arrives goes to receive.
 class DocumentServer {
   public:
     using Receiver = std::function<void(Documents documents)>;
 
     DocumentServer(const QString& channel, Receiver receive);
 
+    // Takes no more batches: later launches then open their documents themselves.
+    void Close();
+
   private:
+    struct Batch;
+
     void AcceptConnections();
-    void Read(QLocalSocket& connection, QByteArray& pending);
+    void Read(QLocalSocket& connection, Batch& batch);
 
     Receiver m_receive;
     QLocalServer m_server;

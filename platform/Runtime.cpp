@@ -32,6 +32,8 @@ struct State {
     std::deque<std::filesystem::path> documents;
     std::exception_ptr escaped;
     int finalResult = 0;
+    // Takes the documents of later launches while this instance runs.
+    std::unique_ptr<DocumentServer> server;
 };
 
 State& Current() {
@@ -140,7 +142,6 @@ Documents DocumentsNamed(int argc, char** argv) {
 
 struct Runtime::Impl {
     std::unique_ptr<RuntimeApplication> application;
-    std::unique_ptr<DocumentServer> server;
     bool handedOver = false;
 };
 
@@ -155,14 +156,14 @@ Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
             m_impl->handedOver = true;
             return;
         }
-        m_impl->server = std::make_unique<DocumentServer>(channel, QueueDocuments);
+        Current().server = std::make_unique<DocumentServer>(channel, QueueDocuments);
     }
     QueueDocuments(std::move(documents));
     WatchTerminationRequests();
 }
 
 Runtime::~Runtime() {
-    m_impl->server.reset();
+    Current().server.reset();
     m_impl->application.reset();
 }
 
@@ -207,6 +208,9 @@ void Quit(int exitCode) {
     state.quitRequested = true;
     state.quitCode = exitCode;
     qCInfo(lcRuntime) << "Quit" << exitCode;
+    // Later launches open their documents themselves from now on.
+    if (state.server)
+        state.server->Close();
     CloseWindows();
     QCoreApplication::exit(exitCode);
 }

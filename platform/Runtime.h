@@ -48,6 +48,7 @@ int _RuntimeRun();
 // quitting, so no window keeps itself open) and ends the event loop with
 // exitCode. Before the loop runs, the loop does not start. The first request
 // stands; later ones, also from a window closing meanwhile, change nothing.
+// Later launches no longer hand their documents over.
 void Quit(int exitCode);
 
 // The report of an exception that nothing caught: one line on standard error.

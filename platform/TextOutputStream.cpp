@@ -3,8 +3,22 @@
 #include "platform/RuntimeException.h"
 
 #include <QSaveFile>
+#include <sys/stat.h>
 
 namespace platform {
+
+namespace {
+
+// The save puts its file in place of a link's target: a link to /dev/null,
+// say, must not cost /dev/null.
+bool LinksToOtherThanAFile(const std::filesystem::path& path) {
+    struct stat entry {};
+    struct stat target {};
+    return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) &&
+           ::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode);
+}
+
+} // namespace
 
 struct TextOutputStream::Impl {
     QSaveFile file;
@@ -21,7 +35,7 @@ TextOutputStream::~TextOutputStream() {
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file,
                                                            TextEncoding encoding) {
-    if (file.IsFolder())
+    if (file.IsFolder() || LinksToOtherThanAFile(file.NativePath()))
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->file.setFileName(QString::fromStdString(file.NativePath().string()));

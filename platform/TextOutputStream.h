@@ -12,8 +12,10 @@
 namespace platform {
 
 class TextOutputStream {
-public:
-    // A stream that will replace the file; nil (nullptr) when it cannot be created.
+  public:
+    // A stream that will replace the file; nil (nullptr) when it cannot be
+    // created, when a folder stands there, or a link to anything but a
+    // regular file (a device, a FIFO), which stays as it is.
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file,
                                                     TextEncoding encoding = TextEncoding::UTF8);
     ~TextOutputStream();
@@ -26,7 +28,7 @@ public:
     // leaving the earlier file as it was.
     void Close();
 
-private:
+  private:
     struct Impl;
     explicit TextOutputStream(std::unique_ptr<Impl> impl);
 

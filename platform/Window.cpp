@@ -28,10 +28,10 @@ std::vector<Window*>& LivingWindows() {
     return windows;
 }
 
-// Qt's geometry overflows near the ends of the int range; no screen is that large.
+// X11 places a window at 16-bit coordinates and wraps larger ones round to
+// another place; bounded here, the position read back is the one shown.
 int ScreenCoordinate(int value) {
-    constexpr int kLimit = 1 << 24;
-    return std::clamp(value, -kLimit, kLimit);
+    return std::clamp(value, -32768, 32767);
 }
 
 QString ToQString(const String& text) {
@@ -202,14 +202,18 @@ int Window::Left() const {
 int Window::Top() const {
     return m_widget->geometry().y();
 }
+// A window not placed yet takes its design placement first, so the other
+// coordinate keeps it.
 void Window::SetLeft(int left) {
-    m_positioned = true;
+    if (!m_positioned)
+        Place();
     QRect content = m_widget->geometry();
     content.moveLeft(ScreenCoordinate(left));
     m_widget->setGeometry(content);
 }
 void Window::SetTop(int top) {
-    m_positioned = true;
+    if (!m_positioned)
+        Place();
     QRect content = m_widget->geometry();
     content.moveTop(ScreenCoordinate(top));
     m_widget->setGeometry(content);

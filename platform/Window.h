@@ -56,7 +56,8 @@ class Window {
 
     // Design values; set them in Layout. Position and size apply at once
     // when set later too.
-    // Where the window first shows, unless it was moved before: 4 sets it
+    // Where the window first shows; a window moved before keeps that place
+    // for the edge moved and this one for the other. 4 sets it
     // off by 22 points right and down from the last window of its class
     // (starting again near the main screen's top-left corner when it would
     // leave the screen); any other code centres it on the main screen.
@@ -76,6 +77,7 @@ class Window {
 
     int Left() const;
     int Top() const;
+    // Bounded to what the window system can place: -32768 to 32767.
     void SetLeft(int left);
     void SetTop(int top);
     int Width() const;

@@ -43,7 +43,7 @@ void HideBundleItems() {
         HideInFileManager(contents.Child(U"MacOS").Child(kFrameworkLibrary));
         HideInFileManager(contents.Child(U"Frameworks"));
         HideInFileManager(contents.Child(U"Resources").Child(U"mediainfo"));
-    } catch (const platform::RuntimeException&) {
+    } catch (...) {
         // Hiding is cosmetic: the drop zone works without it.
     }
 }
@@ -161,7 +161,8 @@ void Window1::Event_Open() {
         }
         cgimage = platform::CGCreateImageMBS(dropzone(), dropzonemask());
         AcceptFileDrop(FileTypes1::All());
-    } catch (const platform::RuntimeException&) {
+    } catch (...) {
+        // Whatever failed, a half-made drop zone is no use.
         platform::Quit(0);
     }
 }

@@ -41,6 +41,18 @@ class ApplicationProcessTest : public testing::Test {
 
     QString RuntimeFolder() const { return m_home.filePath("runtime"); }
 
+    // A socket bound at the channel's path, which no instance of ours serves.
+    int SocketAtTheChannel() const {
+        const QByteArray path = (RuntimeFolder() + "/TarvikHUD").toLocal8Bit();
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        EXPECT_LT(static_cast<size_t>(path.size()), sizeof address.sun_path);
+        std::copy(path.begin(), path.end(), address.sun_path);
+        EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
+
     QProcess& Launch(const QStringList& arguments, const QString& workingFolder = {},
                      const QString& program = Executable()) {
         auto process = std::make_unique<QProcess>();
@@ -128,14 +140,7 @@ TEST_F(ApplicationProcessTest, ASecondLaunchHandsItsDocumentsToTheFirstAndEnds) 
 
 TEST_F(ApplicationProcessTest, ASocketLeftByACrashDoesNotStopTheNextStart) {
     // A bound socket whose process is gone: nobody listens on it.
-    const QByteArray path = (RuntimeFolder() + "/TarvikHUD").toLocal8Bit();
-    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<size_t>(path.size()), sizeof address.sun_path);
-    std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(stale);
+    ::close(SocketAtTheChannel());
 
     QByteArray log;
     QProcess& app = Launch({});
@@ -146,6 +151,27 @@ TEST_F(ApplicationProcessTest, ASocketLeftByACrashDoesNotStopTheNextStart) {
     EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/e.mp4"))
         << log.toStdString();
     EXPECT_EQ(QuitBySignal(app, log), 0);
+}
+
+TEST_F(ApplicationProcessTest, ALaunchWhoseHandOverIsNeverReadOpensItsDocumentsItself) {
+    // Connections complete, and what they send is never read nor answered.
+    const int deaf = SocketAtTheChannel();
+    ASSERT_EQ(::listen(deaf, 8), 0);
+
+    QByteArray log;
+    QProcess& app = Launch({"/media/f.mp4"});
+    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/f.mp4"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("did not take the documents")) << log.toStdString();
+
+    // It took the channel over: the next launch hands its documents to it.
+    QProcess& next = Launch({"/media/g.mp4"});
+    ASSERT_TRUE(next.waitForFinished(kPatience));
+    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/g.mp4"))
+        << log.toStdString();
+    EXPECT_EQ(QuitBySignal(app, log), 0);
+    ::close(deaf);
 }
 
 TEST_F(ApplicationProcessTest, AnExceptionFromAHandlerEndsTheLoopAndIsReported) {

@@ -5,6 +5,8 @@
 #include "platform/SpecialFolder.h"
 #include "tests/app/DropZoneFixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -12,16 +14,21 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace GlobalMethodes;
 
 namespace {
 
-// A number beyond the 32-bit range stops at its ends, and the window then at
-// the farthest position it keeps.
-constexpr int kFarthest = 1 << 24;
+// A number beyond what the window system can place stops at the farthest
+// position it places.
+constexpr int kHighest = 32767;
+constexpr int kLowest = -32768;
+
+constexpr std::size_t kMostBytes = 64 * 1024;
 
 // Where the drop zone stands before a load, so that a coordinate left alone shows.
 constexpr int kStartLeft = 11;
@@ -43,18 +50,11 @@ std::string SavedText(int left, int top) {
            "</plist>\r\n";
 }
 
-// The drop zone in an application of its own, with a home folder per test;
-// in Qt's test mode the configuration folder lies inside the home folder,
-// whatever XDG_CONFIG_HOME says.
-class PreferencesFile : public DropZoneTest {
+// The drop zone's application, with a home folder per test; in Qt's test
+// mode the configuration folder lies inside the home folder, whatever
+// XDG_CONFIG_HOME says.
+class PreferencesFolder : public DropZoneTest {
   protected:
-    void SetUp() override {
-        DropZoneTest::SetUp();
-        window = Window1::ImplicitInstance();
-        ASSERT_FALSE(window->IsClosed()) << "the drop zone did not open";
-        MoveTo(kStartLeft, kStartTop);
-    }
-
     std::filesystem::path Path() const {
         return Home() / ".qttest/config/org.tarvik.TarvikHUD.plist";
     }
@@ -67,6 +67,17 @@ class PreferencesFile : public DropZoneTest {
     std::string Read() const {
         std::ifstream in(Path(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+// ... and its drop zone, open.
+class PreferencesFile : public PreferencesFolder {
+  protected:
+    void SetUp() override {
+        PreferencesFolder::SetUp();
+        window = Window1::ImplicitInstance();
+        ASSERT_FALSE(window->IsClosed()) << "the drop zone did not open";
+        MoveTo(kStartLeft, kStartTop);
     }
 
     void MoveTo(int left, int top) const {
@@ -155,11 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-std::string Huge() {
-    std::string content(8 << 20, 'x');
+// The keys at the end of a file of that many bytes.
+std::string KeysAtTheEndOf(std::size_t bytes) {
+    const std::string keys = "Window_Pos_Left 30</key>Window_Pos_Top 40</key>";
+    std::string content(bytes - keys.size(), 'x');
     for (size_t i = 0; i < content.size(); i += 4096)
         content[i] = static_cast<char>(i / 4096);
-    return content + "Window_Pos_Left 30</key>Window_Pos_Top 40</key>";
+    return content + keys;
 }
 
 std::string Binary() {
@@ -173,14 +186,18 @@ std::string Binary() {
 INSTANTIATE_TEST_SUITE_P(
     MalformedFiles, PreferencesContent,
     testing::Values(
-        ReadCase{"huge", Huge(), 30, 40}, ReadCase{"binary", Binary(), 30, 40},
+        ReadCase{"64 KiB is read whole", KeysAtTheEndOf(kMostBytes), 30, 40},
+        ReadCase{"a byte more counts as no file", KeysAtTheEndOf(kMostBytes + 1), kStartLeft,
+                 kStartTop},
+        ReadCase{"huge counts as no file", KeysAtTheEndOf(8 << 20), kStartLeft, kStartTop},
+        ReadCase{"binary", Binary(), 30, 40},
         ReadCase{"nan and inf are no numbers", "Window_Pos_Left nan</key>Window_Pos_Top inf</key>",
                  0, 0},
         ReadCase{"beyond the range stops at its ends",
-                 "Window_Pos_Left 1e30</key>Window_Pos_Top -1e30</key>", kFarthest, -kFarthest},
+                 "Window_Pos_Left 1e30</key>Window_Pos_Top -1e30</key>", kHighest, kLowest},
         ReadCase{"beyond a double", "Window_Pos_Left 1e400</key>Window_Pos_Top -1e400</key>",
-                 kFarthest, -kFarthest},
-        ReadCase{"just past the range", "Window_Pos_Left 2147483648</key>", kFarthest, kStartTop},
+                 kHighest, kLowest},
+        ReadCase{"just past the range", "Window_Pos_Left 2147483648</key>", kHighest, kStartTop},
         ReadCase{"no mark after the numbers takes nothing",
                  "<key>Window_Pos_Left 30<key>Window_Pos_Top 40", 0, 0},
         ReadCase{"key word at the very end", "<dict>Window_Pos_Left", 0, kStartTop},
@@ -209,6 +226,17 @@ TEST_F(PreferencesFile, SaveOverAFolderIsIgnored) {
     std::filesystem::create_directories(Path());
     EXPECT_TRUE(Save_Preferences());
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
+}
+
+TEST_F(PreferencesFile, SaveOverALinkToAFifoLeavesBothAlone) {
+    // As a link to a device would, but without touching a real one.
+    const std::filesystem::path fifo = Home() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(Path().parent_path());
+    std::filesystem::create_symlink(fifo, Path());
+    EXPECT_TRUE(Save_Preferences());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // A file-size limit makes writes fail even for root.
@@ -253,6 +281,90 @@ TEST_F(PreferencesFile, WithoutAPreferencesFolderSaveRaisesAndLoadMovesNothing) 
     EXPECT_TRUE(Load_Preferences());
     EXPECT_EQ(window->Left(), kStartLeft);
     EXPECT_EQ(window->Top(), kStartTop);
+}
+
+// Where the drop zone opens, made as start-up makes it, with the file in
+// place before; nullopt: where its design puts it.
+struct StartCase {
+    const char* what;
+    void (*put)(const std::filesystem::path& file);
+    std::optional<int> left;
+    std::optional<int> top;
+};
+
+void PrintTo(const StartCase& startCase, std::ostream* out) {
+    *out << startCase.what;
+}
+
+void PutText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class PreferencesAtStart : public PreferencesFolder, public testing::WithParamInterface<StartCase> {
+  protected:
+    // Centred on the screen.
+    static QPoint DesignPosition() {
+        QRect frame(QPoint(), QSize(120, 120));
+        frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        return frame.topLeft();
+    }
+};
+
+TEST_P(PreferencesAtStart, DropZoneOpensThere) {
+    std::filesystem::create_directories(Path().parent_path());
+    GetParam().put(Path());
+    Window1* window = Window1::ImplicitInstance();
+    ASSERT_TRUE(window->Visible()) << "the drop zone did not open";
+    EXPECT_EQ(window->Left(), GetParam().left.value_or(DesignPosition().x()));
+    EXPECT_EQ(window->Top(), GetParam().top.value_or(DesignPosition().y()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PreferencesAtStart,
+    testing::Values(StartCase{"none", [](const std::filesystem::path&) {}, std::nullopt,
+                              std::nullopt},
+                    StartCase{"left only",
+                              [](const std::filesystem::path& file) {
+                                  PutText(file, "<key>Window_Pos_Left 300</key>\r");
+                              },
+                              300, std::nullopt},
+                    StartCase{"top only",
+                              [](const std::filesystem::path& file) {
+                                  PutText(file, "<key>Window_Pos_Top 200</key>\r");
+                              },
+                              std::nullopt, 200},
+                    StartCase{"a FIFO, with no writer",
+                              [](const std::filesystem::path& file) {
+                                  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                              },
+                              std::nullopt, std::nullopt},
+                    StartCase{"a link to an endless device",
+                              [](const std::filesystem::path& file) {
+                                  std::filesystem::create_symlink("/dev/zero", file);
+                              },
+                              std::nullopt, std::nullopt},
+                    StartCase{"over 64 KiB",
+                              [](const std::filesystem::path& file) {
+                                  PutText(file, KeysAtTheEndOf(kMostBytes + 1));
+                              },
+                              std::nullopt, std::nullopt},
+                    StartCase{"beyond what the window system places",
+                              [](const std::filesystem::path& file) {
+                                  PutText(file, SavedText(100000, -100000));
+                              },
+                              kHighest, kLowest}),
+    [](const testing::TestParamInfo<StartCase>& info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+TEST_F(PreferencesFolder, APositionBeyondTheScreenIsSavedAsShown) {
+    Write(SavedText(100000, 100000));
+    Window1::ImplicitInstance();
+    EXPECT_TRUE(Save_Preferences());
+    EXPECT_EQ(Read(), SavedText(kHighest, kHighest));
 }
 
 } // namespace

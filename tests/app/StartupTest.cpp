@@ -83,8 +83,9 @@ TEST_P(StartupFailureTest, AFailingStepSkipsTheRestAndIsReported) {
         if (step == failing)
             throw platform::NilObjectException("injected");
     });
-    // Would end the loop, were it reached.
-    QTimer::singleShot(0, [] { platform::Quit(0); });
+    // Would end the loop, were it reached; else it goes with the test.
+    QObject test;
+    QTimer::singleShot(0, &test, [] { platform::Quit(0); });
 
     testing::internal::CaptureStderr();
     _Main();

@@ -158,7 +158,8 @@ TEST_F(SystemChecksTest, IsLionChangesOnlyOnceTheProbeHasEnded) {
     Version(0x1070);
     Defaults("WhenScrolling");
     std::vector<bool> seenWhileProbing;
-    QTimer::singleShot(0, [&] { seenWhileProbing.push_back(GlobalProperties::isLion); });
+    QObject test;
+    QTimer::singleShot(0, &test, [&] { seenWhileProbing.push_back(GlobalProperties::isLion); });
     Open();
     EXPECT_EQ(seenWhileProbing, std::vector<bool>{false}) << "the probe turns the event loop once";
     EXPECT_TRUE(GlobalProperties::isLion);

@@ -218,9 +218,11 @@ TEST_F(DropZone, PressOnTheArtworkDragsTheDropZoneUntilTheRelease) {
         QMouseEvent event(type, local, local, screen, button, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(window->Widget().windowHandle(), &event);
     };
-    QTimer::singleShot(0, [send] {
+    // The window as the timers' context: they go with it, should the drag end early.
+    QWidget* context = &window->Widget();
+    QTimer::singleShot(0, context, [send, context] {
         send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPointF(275, 240));
-        QTimer::singleShot(0, [send] {
+        QTimer::singleShot(0, context, [send] {
             send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPointF(275, 240));
         });
     });

@@ -1,6 +1,6 @@
-// The image caches live for the whole process, so each test works on
-// accessors of its own, and every image that a test lets load is the one that
-// EachAccessorLoadsTheFileOfItsName (the last test) expects of that accessor.
+// The image caches live for the whole process. A test that needs an accessor
+// not loaded yet has that accessor to itself, and every image that a test
+// lets load is the file of the accessor's name, so the tests pass in any order.
 
 #include "app/windows/WindowImages.h"
 
@@ -26,24 +26,26 @@ namespace {
 struct Accessor {
     WindowImage (*load)();
     const char* fileName;
+    // A test of its own needs it not loaded yet, and checks what it loads.
+    bool testedAlone = false;
 };
 
 const Accessor kAccessors[] = {
     {butleftactive, "but-left-active.tiff"},
     {butleftpush, "but-left-push.tiff"},
     {butmiddleactive, "but-middle-active.tiff"},
-    {butmiddlepush, "but-middle-push.tiff"},
+    {butmiddlepush, "but-middle-push.tiff", true},
     {butrightactive, "but-right-active.tiff"},
     {butrightpush, "but-right-push.tiff"},
     {hudpopupleftactive, "hud-popup-left-active.tiff"},
     {hudpopupleftpush, "hud-popup-left-push.tiff"},
     {hudpopupmiddleactive, "hud-popup-middle-active.tiff"},
-    {hudpopupmiddlepush, "hud-popup-middle-push.tiff"},
+    {hudpopupmiddlepush, "hud-popup-middle-push.tiff", true},
     {hudpopuprightactive, "hud-popup-right-active.tiff"},
     {hudpopuprightpush, "hud-popup-right-push.tiff"},
     {closebuttonHUD, "closebuttonHUD.png"},
-    {dropzonemask, "dropzonemask.png"},
-    {dropzone, "dropzone.png"},
+    {dropzonemask, "dropzonemask.png", true},
+    {dropzone, "dropzone.png", true},
 };
 
 // Each file gets an image as wide as its place in the table, so a width tells
@@ -54,6 +56,12 @@ int WidthFor(const QString& fileName) {
             return static_cast<int>(index) + 1;
     ADD_FAILURE() << "no accessor for " << fileName.toStdString();
     return 0;
+}
+
+// The image of the file that the accessor is named for.
+void ExpectImageOf(const WindowImage& image, const QString& fileName) {
+    ASSERT_NE(image, nullptr) << fileName.toStdString();
+    EXPECT_EQ(image->Width(), WidthFor(fileName)) << fileName.toStdString();
 }
 
 // X.app/Contents/MacOS/TarvikHUD in a temporary folder, with or without
@@ -128,8 +136,7 @@ TEST(WindowImages, MissingFileGivesNoImageUntilItIsPutBack) {
     EXPECT_EQ(dropzone(), nullptr);
     bundle.PutImage("dropzone.png");
     const WindowImage loaded = dropzone();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->Width(), WidthFor("dropzone.png"));
+    ExpectImageOf(loaded, "dropzone.png");
     bundle.Remove("dropzone.png");
     EXPECT_EQ(dropzone(), loaded);
 }
@@ -144,7 +151,7 @@ TEST(WindowImages, FileWithoutReadableImageGivesNoImageAndIsTriedAgain) {
         EXPECT_EQ(hudpopupmiddlepush(), nullptr) << bytes.size() << " bytes";
     }
     bundle.PutImage("hud-popup-middle-push.tiff");
-    EXPECT_NE(hudpopupmiddlepush(), nullptr);
+    ExpectImageOf(hudpopupmiddlepush(), "hud-popup-middle-push.tiff");
 }
 
 TEST(WindowImages, ResourcesFolderIsLookedUpAtEveryLoad) {
@@ -154,7 +161,7 @@ TEST(WindowImages, ResourcesFolderIsLookedUpAtEveryLoad) {
     EXPECT_EQ(dropzonemask(), nullptr);
     bundle.AddResources();
     bundle.PutImage("dropzonemask.png");
-    EXPECT_NE(dropzonemask(), nullptr);
+    ExpectImageOf(dropzonemask(), "dropzonemask.png");
 }
 
 TEST(WindowImages, ApplicationWithoutBundlePathRaisesNilObjectAndCachesNothing) {
@@ -172,7 +179,7 @@ TEST(WindowImages, ApplicationWithoutBundlePathRaisesNilObjectAndCachesNothing) 
     Bundle bundle;
     TestApplication<TarvikHUD> app(bundle.Executable());
     bundle.PutImage("but-middle-push.tiff");
-    EXPECT_NE(butmiddlepush(), nullptr);
+    ExpectImageOf(butmiddlepush(), "but-middle-push.tiff");
 }
 
 TEST(WindowImages, ImagesInTheBuiltBundleHaveTheSizesTheWindowsDrawThemAt) {
@@ -236,18 +243,15 @@ TEST(WindowImages, DropZoneArtworkStaysInsideItsMaskAndClearOfTheLabel) {
     EXPECT_LT(labelBandAlpha, 80) << "line work under the label";
 }
 
-// Runs last: the accessors that earlier tests loaded hold the same images.
 TEST(WindowImages, EachAccessorLoadsTheFileOfItsName) {
     Bundle bundle;
     TestApplication<TarvikHUD> app(bundle.Executable());
     for (const Accessor& accessor : kAccessors)
         bundle.PutImage(accessor.fileName);
 
-    for (const Accessor& accessor : kAccessors) {
-        const WindowImage image = accessor.load();
-        ASSERT_NE(image, nullptr) << accessor.fileName;
-        EXPECT_EQ(image->Width(), WidthFor(accessor.fileName)) << accessor.fileName;
-    }
+    for (const Accessor& accessor : kAccessors)
+        if (!accessor.testedAlone)
+            ExpectImageOf(accessor.load(), accessor.fileName);
 }
 
 } // namespace

@@ -291,7 +291,8 @@ case "$media" in *never-ends*) echo $$ > "$media.pid"; exec sleep 120 ;; esac
     String nestedTitle;
     String nestedReport;
     bool firstLogKept = false;
-    QTimer::singleShot(50, [&] {
+    QObject test;
+    QTimer::singleShot(50, &test, [&] {
         QElapsedTimer waited;
         waited.start();
         while (!fs::exists(pidFile) && waited.elapsed() < 10000)

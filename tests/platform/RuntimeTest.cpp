@@ -93,7 +93,7 @@ TEST_F(RuntimeTest, QuitFromAWindowsCloseEndsTheLoopWithItsCode) {
     dropZone->onClose = [] { Quit(3); };
     const auto dropZoneEvents = dropZone->events;
     const auto otherEvents = other->events;
-    QTimer::singleShot(0, [dropZone] { dropZone->Close(); });
+    QTimer::singleShot(0, &dropZone->Widget(), [dropZone] { dropZone->Close(); });
 
     EXPECT_EQ(RunWithin(5000), 3);
     EXPECT_EQ(*dropZoneEvents, "cancelclose close ");
@@ -117,7 +117,7 @@ TEST_F(RuntimeTest, QuitWhileQuittingChangesNothing) {
 TEST_F(RuntimeTest, ControlQQuitsWithZero) {
     auto* window = Window::Create<RecordingWindow>();
     const auto events = window->events;
-    QTimer::singleShot(0, [window] {
+    QTimer::singleShot(0, &window->Widget(), [window] {
         QTest::keyClick(&window->Widget(), Qt::Key_Q);
         QTest::keyClick(&window->Widget(), Qt::Key_W, Qt::ControlModifier);
         EXPECT_EQ(*window->events, "") << "only Ctrl+Q quits";
@@ -129,8 +129,9 @@ TEST_F(RuntimeTest, ControlQQuitsWithZero) {
 
 TEST_F(RuntimeTest, OpenRunsOnceAndTheLoopServesEventsAfterIt) {
     bool servedAfterOpen = false;
+    QObject test;
     m_application.onOpen = [&] {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &test, [&] {
             servedAfterOpen = m_application.opened == 1;
             Quit(0);
         });

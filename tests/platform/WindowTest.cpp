@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -84,12 +85,19 @@ TEST(Window, ClosedWindowsStillAwaitingDestructionGoWithDestroyAll) {
     EXPECT_TRUE(Window::List().empty());
 }
 
-TEST(Window, PositionsFarOffEveryScreenStayWithinQtsRange) {
+// X11 takes 16-bit positions and wraps larger ones to another place.
+TEST(Window, PositionsFarOffEveryScreenStayWithinTheWindowSystemsRange) {
     auto* window = Window::Create<RecordingWindow>();
-    window->SetLeft(std::numeric_limits<int>::max());
-    window->SetTop(std::numeric_limits<int>::min());
-    EXPECT_EQ(window->Left(), 1 << 24);
-    EXPECT_EQ(window->Top(), -(1 << 24));
+    const std::pair<int, int> positions[] = {
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
+        {100000, -100000},
+        {32767, -32768}};
+    for (const auto& [left, top] : positions) {
+        window->SetLeft(left);
+        window->SetTop(top);
+        EXPECT_EQ(window->Left(), 32767);
+        EXPECT_EQ(window->Top(), -32768);
+    }
     EXPECT_EQ(window->Width(), 200);
     window->Close();
     QCoreApplication::processEvents();
@@ -167,6 +175,20 @@ class HiddenWindow : public Window {
         SetVisible(false);
     }
 };
+
+TEST_F(WindowPlacement, OneEdgeMovedBeforeItShowsLeavesTheOtherWhereThePlacementPutsIt) {
+    QRect centred(QPoint(), QSize(300, 200));
+    centred.moveCenter(ScreenArea().center());
+    auto* movedLeft = Window::Create<HiddenWindow>();
+    movedLeft->SetLeft(37);
+    movedLeft->Show();
+    EXPECT_EQ(QPoint(movedLeft->Left(), movedLeft->Top()), QPoint(37, centred.top()));
+
+    auto* movedUp = Window::Create<HiddenWindow>();
+    movedUp->SetTop(41);
+    movedUp->Show();
+    EXPECT_EQ(QPoint(movedUp->Left(), movedUp->Top()), QPoint(centred.left(), 41));
+}
 
 TEST_F(WindowPlacement, WindowMovedBeforeItShowsKeepsItsPlace) {
     auto* window = Window::Create<HiddenWindow>();
