@@ -15,11 +15,11 @@ namespace {
 
 // The least room between a label and its colon: two spaces at 12 px.
 constexpr double kGap = 6;
-// The column never lies further right than eight 28-point stops. The widest
-// labels of the tool's reports of common media (MP4, MOV, MKV, WebM, FLAC,
-// MP3, WAV, basic and extended) measure 189 px at 12 px, so all of them fit
-// with a stop to spare, and a 523-point inspector keeps more than half its
-// width for the values.
+// The column lies no further right than this: eight 28-point stops. The
+// widest labels in the tool's basic and extended reports of common media
+// (MP4, M4A, MOV, MKV, WebM, FLAC, MP3, Ogg, WAV) measure 189 px in the
+// "System" face at 12 px, so every one of them fits with a stop to spare,
+// and a 523-point inspector keeps more than half its width for the values.
 constexpr double kWidestColumn = 224;
 // The TABs of a line end a hair apart, each past the one before it.
 constexpr double kTabStep = 0.25;
@@ -27,13 +27,17 @@ constexpr double kTabStep = 0.25;
 struct LabelLine {
     QTextBlock block;
     int tabs;
-    double labelWidth;
+    // Where the TABs would end on their own: at the first ordinary stop past
+    // the label and the gap.
+    double ownEnd;
 };
 
-// The lines that start with a label and a run of TABs, with their widths.
+// The lines that start with a label and a run of TABs.
 std::vector<LabelLine> LabelLines(const QTextDocument& document) {
     const QFontMetricsF metrics(document.defaultFont());
-    QHash<QString, double> widths;
+    const double distance = document.defaultTextOption().tabStopDistance();
+    // Reports repeat their labels.
+    QHash<QString, double> ownEnds;
     std::vector<LabelLine> lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
@@ -44,16 +48,13 @@ std::vector<LabelLine> LabelLines(const QTextDocument& document) {
         while (tabsEnd < text.size() && text[tabsEnd] == u'\t')
             ++tabsEnd;
         const QString label = text.first(labelEnd);
-        auto width = widths.constFind(label);
-        if (width == widths.cend())
-            width = widths.insert(label, metrics.horizontalAdvance(label));
-        lines.push_back({block, static_cast<int>(tabsEnd - labelEnd), *width});
+        auto ownEnd = ownEnds.constFind(label);
+        if (ownEnd == ownEnds.cend())
+            ownEnd = ownEnds.insert(
+                label, std::ceil((metrics.horizontalAdvance(label) + kGap) / distance) * distance);
+        lines.push_back({block, static_cast<int>(tabsEnd - labelEnd), *ownEnd});
     }
     return lines;
-}
-
-double NextStop(double x, double distance) {
-    return std::ceil(x / distance) * distance;
 }
 
 // Stops for `tabs` TABs that all end at `x`.
@@ -70,12 +71,12 @@ void AlignValueColumn(QTextDocument& document) {
     const std::vector<LabelLine> lines = LabelLines(document);
     if (lines.empty())
         return;
-    const double distance = document.defaultTextOption().tabStopDistance();
-    double widestFitting = 0;
+    // The furthest end that the widest column allows; wider labels keep
+    // their own.
+    double column = 0;
     for (const LabelLine& line : lines)
-        if (line.labelWidth + kGap <= kWidestColumn)
-            widestFitting = std::max(widestFitting, line.labelWidth);
-    const double column = NextStop(widestFitting + kGap, distance);
+        if (line.ownEnd <= kWidestColumn)
+            column = std::max(column, line.ownEnd);
 
     // Setting tab positions is no edit the user could undo.
     const bool undo = document.isUndoRedoEnabled();
@@ -83,9 +84,7 @@ void AlignValueColumn(QTextDocument& document) {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (const LabelLine& line : lines) {
-        const double end = line.labelWidth + kGap <= kWidestColumn
-                               ? column
-                               : NextStop(line.labelWidth + kGap, distance);
+        const double end = line.ownEnd <= kWidestColumn ? column : line.ownEnd;
         QTextBlockFormat format = line.block.blockFormat();
         format.setTabPositions(StopsEndingAt(end, line.tabs));
         cursor.setPosition(line.block.position());
