@@ -39,23 +39,23 @@ void InkWhiteText(QTextDocument& document) {
     }
 }
 
-std::vector<double> LineBottoms(QTextDocument& document) {
-    std::vector<double> bottoms;
+} // namespace
+
+std::vector<StyledTextPrinter::Line> StyledTextPrinter::Lines(QTextDocument& document) {
+    std::vector<Line> lines;
     if (document.isEmpty())
-        return bottoms;
+        return lines;
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const double top = layout->blockBoundingRect(block).top();
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            bottoms.push_back(top + line.y() + line.height());
+        const QTextLayout* paragraph = block.layout();
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            const QTextLine line = paragraph->lineAt(i);
+            lines.push_back({paragraph, i, top + line.y() + line.height()});
         }
     }
-    return bottoms;
+    return lines;
 }
-
-} // namespace
 
 StyledTextPrinter::StyledTextPrinter(TextArea& area, Graphics& g, double width)
     : m_g(&g), m_width(width) {
@@ -66,7 +66,7 @@ StyledTextPrinter::StyledTextPrinter(TextArea& area, Graphics& g, double width)
     m_document->setDocumentMargin(0);
     InkWhiteText(*m_document);
     m_document->setTextWidth(width);
-    m_lineBottoms = LineBottoms(*m_document);
+    m_lines = Lines(*m_document);
 }
 
 StyledTextPrinter::~StyledTextPrinter() = default;
@@ -74,37 +74,41 @@ StyledTextPrinter::StyledTextPrinter(StyledTextPrinter&&) noexcept = default;
 StyledTextPrinter& StyledTextPrinter::operator=(StyledTextPrinter&&) noexcept = default;
 
 bool StyledTextPrinter::Eof() const {
-    return m_nextLine >= m_lineBottoms.size();
+    return m_nextLine >= m_lines.size();
 }
 
 size_t StyledTextPrinter::LinesFitting(double height) const {
-    const double top = m_nextLine == 0 ? 0 : m_lineBottoms[m_nextLine - 1];
     size_t end = m_nextLine + 1;
-    while (end < m_lineBottoms.size() && m_lineBottoms[end] - top <= height)
+    while (end < m_lines.size() && m_lines[end].bottom - Top() <= height)
         ++end;
     return end;
+}
+
+double StyledTextPrinter::Top() const {
+    return m_nextLine == 0 ? 0 : m_lines[m_nextLine - 1].bottom;
 }
 
 void StyledTextPrinter::DrawBlock(double x, double y, double height) {
     if (Eof())
         return;
-    const double top = m_nextLine == 0 ? 0 : m_lineBottoms[m_nextLine - 1];
+    const double top = Top();
+    const size_t first = m_nextLine;
     m_nextLine = LinesFitting(height);
-    const QRectF block(0, top, m_width, m_lineBottoms[m_nextLine - 1] - top);
     if (!m_g->m_painter) {
-        Graphics::Draw draw =
-            m_g->Recorded(Graphics::Draw::Kind::TextBlock, x, y, block.width(), block.height());
+        Graphics::Draw draw = m_g->Recorded(Graphics::Draw::Kind::TextBlock, x, y, m_width,
+                                            m_lines[m_nextLine - 1].bottom - top);
         m_g->m_draws.push_back(std::move(draw));
         return;
     }
     QPainter& painter = *m_g->m_painter;
     painter.save();
     painter.translate(x, y - top);
-    painter.setClipRect(block);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = block;
-    context.palette.setColor(QPalette::Text, kInk);
-    m_document->documentLayout()->draw(&painter, context);
+    // Text without a colour of its own.
+    painter.setPen(kInk);
+    // Only the block's own lines: a line beside the block, drawn and clipped
+    // away, would still reach a PDF's text.
+    for (size_t i = first; i < m_nextLine; ++i)
+        m_lines[i].layout->lineAt(m_lines[i].number).draw(&painter, m_lines[i].layout->position());
     painter.restore();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QTextDocument;
+class QTextLayout;
 
 namespace platform {
 
@@ -31,14 +32,25 @@ class StyledTextPrinter {
     void DrawBlock(double x, double y, double height);
 
   private:
+    // A line of the laid-out text: its paragraph's layout, its number there
+    // and its bottom in the document's coordinates.
+    struct Line {
+        const QTextLayout* layout;
+        int number;
+        double bottom;
+    };
+
+    // Every line of the document, in text order.
+    static std::vector<Line> Lines(QTextDocument& document);
+    // The top of the next block, in the document's coordinates.
+    double Top() const;
     // The lines of the next block: from m_nextLine up to the returned index.
     size_t LinesFitting(double height) const;
 
     std::unique_ptr<QTextDocument> m_document;
     Graphics* m_g;
     double m_width;
-    // The bottom of each line, in the layout's coordinates, in text order.
-    std::vector<double> m_lineBottoms;
+    std::vector<Line> m_lines;
     size_t m_nextLine = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/TextArea.h"
 
+#include "platform/SystemFont.h"
 #include "platform/TextAreaWidget.h"
+#include "platform/ValueColumn.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -56,7 +58,17 @@ void TextArea::PushTextToWidget() {
     // Only the user's edits flow back into the text.
     const QSignalBlocker quiet(EditorWidget());
     EditorWidget().setPlainText(QString::fromStdU32String(m_text));
+    AlignValueColumn(*EditorWidget().document());
     m_widgetBehind = false;
+}
+
+void TextArea::SetEditorFont(const QFont& font) {
+    EditorWidget().setFont(font);
+    if (m_widgetBehind)
+        return;
+    // The column follows the labels' widths in the new font.
+    const QSignalBlocker quiet(EditorWidget());
+    AlignValueColumn(*EditorWidget().document());
 }
 
 void TextArea::TakeTextFromWidget() {
@@ -99,9 +111,11 @@ void TextArea::SetTextColor(Color color) {
 
 void TextArea::SetTextFont(const String& name) {
     QFont font = EditorWidget().font();
-    font.setFamily(name == U"System" ? QApplication::font().family()
-                                     : QString::fromStdU32String(name));
-    EditorWidget().setFont(font);
+    if (name == U"System")
+        font.setFamilies(SystemFont().families());
+    else
+        font.setFamily(QString::fromStdU32String(name));
+    SetEditorFont(font);
 }
 
 void TextArea::SetTextSize(int size) {
@@ -113,7 +127,7 @@ void TextArea::SetTextSize(int size) {
         font.setPixelSize(standard.pixelSize());
     else
         font.setPointSizeF(standard.pointSizeF());
-    EditorWidget().setFont(font);
+    SetEditorFont(font);
 }
 
 void TextArea::SetBorder(bool border) {

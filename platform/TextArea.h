@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class QFont;
 class QTextEdit;
 
 namespace platform {
@@ -46,7 +47,7 @@ class TextArea : public Control {
     bool Styled() const { return m_styled; }
     // The colour of text that has no colour of its own.
     void SetTextColor(Color color);
-    // "System" is the platform's default font.
+    // "System" is the face that drawn text takes when it names none.
     void SetTextFont(const String& name);
     // In points; 0 is the font's default size.
     void SetTextSize(int size);
@@ -71,6 +72,7 @@ class TextArea : public Control {
     friend class TextAreaWidget;
     void StoreText(String text);
     void PushTextToWidget();
+    void SetEditorFont(const QFont& font);
     void TakeTextFromWidget();
     TextAreaWidget& EditorWidget() const;
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The framework's default tab stops; TAB-aligned report columns count on them.
+// The framework's default tab stops; a report's value column lies on them.
 constexpr double kTabStopDistance = 28;
 
 TextAreaWidget::TextAreaWidget(TextArea& area) : m_area(area) {

@@ -8,7 +8,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
-  mediainfo
+  mediainfo ffmpeg
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
   poppler-utils

@@ -6,14 +6,14 @@
 #include "platform/StyledTextPrinter.h"
 #include "platform/WindowWidget.h"
 #include "tests/app/InspectorFixture.h"
+#include "tests/app/PrintedPdf.h"
 
 #include <QImage>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <sys/resource.h>
 #include <vector>
@@ -37,22 +37,6 @@ std::string Contents(const fs::path& file) {
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::unique_ptr<Graphics> PdfPrinter(const fs::path& file) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(file.string()));
-    return Graphics::Printing(std::move(printer));
-}
-
-// Runs a poppler tool and gives its standard output.
-QByteArray Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
 }
 
 int PdfPages(const fs::path& file) {
@@ -258,6 +242,26 @@ TEST_F(HUDwindowCommands, LongReportPrintsOneBlockAPage) {
     window->Canvas2().MouseDown(5, 5);
 
     EXPECT_EQ(PdfPages(pdf), blocks);
+}
+
+TEST_F(HUDwindowCommands, EveryLinePrintsOnceThoughPagesBreakBetweenLines) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    window->TextArea1().SetText(NumberedLines(300));
+    const fs::path pdf = Folder() / "long.pdf";
+    platform::SubstitutePrinterDialog([&] { return PdfPrinter(pdf); });
+
+    window->Canvas2().MouseDown(5, 5);
+
+    ASSERT_GT(PdfPages(pdf), 2);
+    const QString text =
+        QString::fromUtf8(Poppler("pdftotext", {QString::fromStdString(pdf.string()), "-"}));
+    std::vector<int> printed;
+    for (const QRegularExpressionMatch& line :
+         QRegularExpression(R"(Line (\d+))").globalMatch(text))
+        printed.push_back(line.captured(1).toInt());
+    std::vector<int> expected(300);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(printed, expected) << "each line once, in order, also beside a page break";
 }
 
 TEST_F(HUDwindowCommands, CancelledPrintDialogPrintsNothing) {

@@ -1,8 +1,12 @@
 #include "platform/TextArea.h"
 
+#include "platform/Graphics.h"
+
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -156,14 +160,89 @@ TEST(TextArea, ReadOnlyAreaIgnoresTyping) {
     EXPECT_EQ(area.Text(), U"report");
 }
 
-TEST(TextArea, SystemFontAtItsDesignSize) {
+TEST(TextArea, SystemIsTheFaceOfDrawnTextAtItsDesignSize) {
     TextArea area;
     area.SetTextFont(U"System");
     area.SetTextSize(12);
-    EXPECT_EQ(area.Widget().font().family(), QApplication::font().family());
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const Graphics g(painter, 10, 10);
+    EXPECT_EQ(QFontInfo(area.Widget().font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(painter.font()).family(), "Liberation Sans");
     EXPECT_EQ(area.Widget().font().pixelSize(), 12);
     area.SetTextSize(0);
     EXPECT_EQ(area.Widget().font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+// The x at which the character at `position` stands in the shown area.
+int XAt(TextArea& area, int position) {
+    QTextCursor cursor(Editor(area).document());
+    cursor.setPosition(position);
+    return Editor(area).cursorRect(cursor).left();
+}
+
+// Where the colon of each of the first `count` lines stands, past the
+// editor's margin.
+std::vector<int> Colons(TextArea& area, int count) {
+    std::vector<int> colons;
+    const int margin = static_cast<int>(Editor(area).document()->documentMargin());
+    for (int line = 0; line < count; ++line) {
+        const auto colon = area.Text().find(U':', area.CharPosAtLineNum(line));
+        colons.push_back(XAt(area, static_cast<int>(colon)) - margin);
+    }
+    return colons;
+}
+
+const String kWideLabel = U"A label far wider than any column of values";
+
+// Labels with as many TABs as the report's alignment gives them, a label too
+// wide for the column, and lines with no label before their TABs.
+const String kLabelLines = U"ID\t\t\t\t\t\t\t\t: 1\n"
+                           U"Format settings, CABAC\t\t\t\t: Yes\n"
+                           U"Format\t\t\t\t\t\t\t: AVC\n" +
+                           kWideLabel +
+                           U"\t\t: x\n"
+                           U"\tindented : y\n"
+                           U"no TABs : z";
+
+TEST(TextArea, LabelsTabsEndInOneValueColumnAndTheTextKeepsThem) {
+    TextArea area;
+    area.SetTextFont(U"System");
+    area.SetTextSize(12);
+    area.SetText(kLabelLines);
+    area.Widget().resize(523, 473);
+    area.Widget().show();
+
+    const std::vector<int> colons = Colons(area, 3);
+    EXPECT_EQ(colons, std::vector<int>(3, colons.front()));
+    EXPECT_EQ(colons.front() % 28, 0) << "the column lies on the tab stops";
+    EXPECT_LT(colons.front(), 523 / 2);
+    const int wideColon = Colons(area, 4).back();
+    const int wideEnd = XAt(area, area.CharPosAtLineNum(3) + Len(kWideLabel));
+    EXPECT_GT(wideEnd, colons.front()) << "wider than the column";
+    EXPECT_EQ(wideColon % 28, 0);
+    EXPECT_GT(wideColon, wideEnd) << "one stop past its label";
+    EXPECT_LE(wideColon, wideEnd + 28 + 6);
+    const int margin = static_cast<int>(Editor(area).document()->documentMargin());
+    EXPECT_EQ(XAt(area, area.CharPosAtLineNum(4) + 1) - margin, 28) << "an ordinary stop";
+
+    EXPECT_EQ(area.Text(), kLabelLines);
+    EXPECT_EQ(Editor(area).toPlainText().toStdU32String(), kLabelLines);
+}
+
+TEST(TextArea, ValueColumnFollowsTheFont) {
+    TextArea area;
+    area.SetTextSize(12);
+    area.SetText(kLabelLines);
+    area.Widget().resize(523, 473);
+    area.Widget().show();
+    const int column = Colons(area, 1).front();
+
+    area.SetTextSize(16);
+
+    const std::vector<int> colons = Colons(area, 3);
+    EXPECT_EQ(colons, std::vector<int>(3, colons.front()));
+    EXPECT_GT(colons.front(), column);
 }
 
 TEST(TextArea, WithoutBackgroundsTheAreaIsSeeThrough) {
