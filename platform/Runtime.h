@@ -52,8 +52,9 @@ int _RuntimeRun();
 void Quit(int exitCode);
 
 // True from a quit request until the event loop that it ends has returned.
-// Meanwhile no asynchronous command starts, no window shows, the rest of a drop is passed
-// over and waiting documents stay unopened: nothing new begins on the way out.
+// Meanwhile no asynchronous command starts, no window shows, the rest of a
+// drop is passed over and waiting documents stay unopened: nothing new
+// begins on the way out.
 bool Quitting();
 
 // The report of an exception that nothing caught: one line on standard error.
