@@ -210,7 +210,7 @@ TEST_F(ApplicationProcessTest, AQuitEndsTheApplicationWithinASecondWhileItsToolH
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << log.toStdString();
         EXPECT_EQ(app.exitCode(), 0) << log.toStdString();
         for (const pid_t pid : bundle.HangingProcesses())
-            EXPECT_TRUE(ProcessEnded(pid)) << pid;
+            EXPECT_TRUE(ProcessEnds(pid)) << pid;
         EXPECT_EQ(bundle.ToolArguments(), std::vector<std::string>{(Home() / "hang.wav").native()});
         EXPECT_FALSE(log.contains("next.wav")) << "a document behind the quit is not opened";
         EXPECT_TRUE(fs::is_empty(Home() / "tmp")) << "the private temporary folder is removed";

@@ -214,7 +214,7 @@ TEST_F(FileOpening, AQuitWhileADroppedFilesToolHangsEndsTheDropAtOnce) {
     ASSERT_TRUE(sinceQuit.isValid()) << "the tool never hung";
     EXPECT_LT(sinceQuit.elapsed(), 1000);
     for (const pid_t pid : m_bundle.HangingProcesses())
-        EXPECT_TRUE(ProcessEnded(pid)) << pid;
+        EXPECT_TRUE(ProcessEnds(pid)) << pid;
     EXPECT_EQ(m_bundle.ToolArguments(), std::vector<std::string>{files[0].native()})
         << "the rest of the drop is passed over";
     for (HUDwindow* inspector : Inspectors())

@@ -247,5 +247,5 @@ TEST_F(ShellTest, StopAllEndsEveryCommandWithWhatItStartedWithinASecond) {
     for (const auto& shell : shells)
         EXPECT_FALSE(shell->IsRunning());
     for (const pid_t pid : pids)
-        EXPECT_TRUE(ProcessEnded(pid)) << pid;
+        EXPECT_TRUE(ProcessEnds(pid)) << pid;
 }

@@ -9,11 +9,13 @@
 
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 // A stand-in tool. It records its media argument's bytes, each followed by a
@@ -106,14 +108,20 @@ class TestBundle {
     std::filesystem::path m_contents;
 };
 
-// Whether the process has ended: gone, or a zombie that only waits for its
+// Whether the process ends within a second (a process killed a moment ago
+// may still be on its way out): gone, or a zombie that only waits for its
 // parent (or init) to collect it.
-inline bool ProcessEnded(pid_t pid) {
-    if (::kill(pid, 0) != 0)
-        return errno == ESRCH;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string field;
-    for (int i = 0; i < 3 && stat >> field; ++i) {
-    }
-    return field == "Z";
+inline bool ProcessEnds(pid_t pid) {
+    const auto ended = [pid] {
+        if (::kill(pid, 0) != 0)
+            return errno == ESRCH;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string field;
+        for (int i = 0; i < 3 && stat >> field; ++i) {
+        }
+        return field == "Z";
+    };
+    for (int waited = 0; waited < 1000 && !ended(); waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ended();
 }
