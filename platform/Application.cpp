@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -44,10 +46,13 @@ void Application::SetMenuBar(std::shared_ptr<platform::MenuBar> menuBar) {
 }
 
 FolderItem Application::ExecutableFile() const {
-    const QString path = QCoreApplication::applicationFilePath();
-    if (path.isEmpty())
+    // The link's bytes, whatever folder names they hold: Qt's
+    // applicationFilePath() gives nothing for a name that is not UTF-8.
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !path.is_absolute())
         return {};
-    return FolderItem(path.toStdString());
+    return FolderItem(std::move(path));
 }
 
 void Application::HoldUserInput(bool held) {

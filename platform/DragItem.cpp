@@ -1,5 +1,7 @@
 #include "platform/DragItem.h"
 
+#include "platform/Runtime.h"
+
 #include <utility>
 
 namespace platform {
@@ -13,7 +15,7 @@ platform::FolderItem DragItem::FolderItem() const {
 }
 
 bool DragItem::NextItem() {
-    if (m_current + 1 >= m_items.size())
+    if (m_current + 1 >= m_items.size() || Quitting())
         return false;
     ++m_current;
     return true;

@@ -17,7 +17,8 @@ class DragItem {
 
     // The current item's file or folder; nil when it carries none.
     platform::FolderItem FolderItem() const;
-    // Moves to the next item; False, staying put, when there is none.
+    // Moves to the next item; False, staying put, when there is none or
+    // the application quits (the rest of a drop is then passed over).
     bool NextItem();
 
   private:

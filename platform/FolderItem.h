@@ -30,7 +30,8 @@ public:
     // Removes the file or empty folder; false when it could not.
     bool Delete() const;
 
-    // The POSIX path: absolute and slash-separated.
+    // The POSIX path: absolute and slash-separated, with exactly the bytes
+    // of the name (see Strings.h for those that are not UTF-8).
     String UnixpathMBS() const;
     const std::filesystem::path& NativePath() const;
 

@@ -6,6 +6,7 @@
 #include "platform/QuitRequests.h"
 #include "platform/RuntimeApplication.h"
 #include "platform/RuntimeException.h"
+#include "platform/Shell.h"
 #include "platform/Window.h"
 
 #include <QLockFile>
@@ -212,7 +213,13 @@ void Quit(int exitCode) {
     if (state.server)
         state.server->Close();
     CloseWindows();
+    // A run waiting on its tool sees it end and returns, so the loop can.
+    Shell::StopAll();
     QCoreApplication::exit(exitCode);
+}
+
+bool Quitting() {
+    return Current().quitRequested;
 }
 
 void _UnhandledException(std::exception_ptr exception) {

@@ -45,11 +45,18 @@ void _RunFrameworkInitialization(const std::function<void()>& lateStartup);
 int _RuntimeRun();
 
 // Asks the application to quit: closes every window (the application is
-// quitting, so no window keeps itself open) and ends the event loop with
-// exitCode. Before the loop runs, the loop does not start. The first request
-// stands; later ones, also from a window closing meanwhile, change nothing.
-// Later launches no longer hand their documents over.
+// quitting, so no window keeps itself open), stops every running command
+// (Shell::StopAll) and ends the event loop with exitCode. Before the loop
+// runs, the loop does not start. The first request stands; later ones, also
+// from a window closing meanwhile, change nothing. Later launches no
+// longer hand their documents over.
 void Quit(int exitCode);
+
+// True from a quit request until the event loop that it ends has returned.
+// Meanwhile no asynchronous command starts, no window shows, the rest of a
+// drop is passed over and waiting documents stay unopened: nothing new
+// begins on the way out.
+bool Quitting();
 
 // The report of an exception that nothing caught: one line on standard error.
 void _UnhandledException(std::exception_ptr exception);

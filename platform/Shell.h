@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs a command: a program and its arguments, each handed to the program
-// unchanged as one argument; no shell ever reads them.
+// with exactly its bytes as one argument; no shell ever reads them. A
+// program named without a "/" is looked up on PATH.
 
 #include "platform/Strings.h"
 
@@ -11,7 +12,7 @@
 namespace platform {
 
 class Shell {
-public:
+  public:
     enum Mode { Synchronous = 0, Asynchronous = 1 };
 
     Shell();
@@ -24,13 +25,19 @@ public:
     // Sets a variable in the command's environment (inherited otherwise).
     void SetEnvironmentVariable(const String& name, const String& value);
 
+    // An asynchronous command does not start while the application quits.
     void Execute(const String& program, const std::vector<String>& arguments = {});
     // True until the started command has ended (false when it never started).
     bool IsRunning() const;
     // Everything the command wrote to its output and error streams so far.
     String ReadAll();
 
-private:
+    // Stops every command still running: asks it to end and, after a short
+    // grace, kills what is left of it (with whatever it started). A shell
+    // destroyed while its command runs stops it the same way.
+    static void StopAll();
+
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -1,7 +1,6 @@
 #include "platform/Strings.h"
 
 #include <QChar>
-#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -9,12 +8,114 @@
 
 namespace platform {
 
+namespace {
+
+constexpr char32_t kHeldByte = 0xDC00;
+constexpr char32_t kReplacementMark = 0xFFFD;
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at `at` (shortest form, no
+// surrogates, at most U+10FFFF); 0 when there is none.
+size_t SequenceLength(const unsigned char* at, const unsigned char* end) {
+    const unsigned char lead = *at;
+    const auto left = static_cast<size_t>(end - at);
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return left >= 2 && IsContinuation(at[1]) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !IsContinuation(at[1]) || !IsContinuation(at[2]))
+            return 0;
+        const bool overlong = lead == 0xE0 && at[1] < 0xA0;
+        const bool surrogate = lead == 0xED && at[1] >= 0xA0;
+        return overlong || surrogate ? 0 : 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !IsContinuation(at[1]) || !IsContinuation(at[2]) || !IsContinuation(at[3]))
+            return 0;
+        const bool overlong = lead == 0xF0 && at[1] < 0x90;
+        const bool beyondUnicode = lead == 0xF4 && at[1] >= 0x90;
+        return overlong || beyondUnicode ? 0 : 4;
+    }
+    return 0;
+}
+
+char32_t Decode(const unsigned char* at, size_t length) {
+    char32_t code = at[0] & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i)
+        code = (code << 6) | (at[i] & 0x3F);
+    return code;
+}
+
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+bool IsHeldByte(char32_t c) {
+    return c >= kHeldByte + 0x80 && c <= kHeldByte + 0xFF;
+}
+
+void Encode(char32_t c, std::string& bytes) {
+    if (IsHeldByte(c)) {
+        bytes.push_back(static_cast<char>(c - kHeldByte));
+        return;
+    }
+    if (IsSurrogate(c) || c > 0x10FFFF)
+        c = kReplacementMark;
+    if (c < 0x800) {
+        bytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    } else if (c < 0x10000) {
+        bytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    } else {
+        bytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        bytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    }
+    bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+}
+
+} // namespace
+
 String FromUtf8(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdU32String();
+    String text(utf8.size(), U'\0');
+    char32_t* out = text.data();
+    const auto* at = reinterpret_cast<const unsigned char*>(utf8.data());
+    const unsigned char* const end = at + utf8.size();
+    while (at < end) {
+        if (*at < 0x80) {
+            *out++ = *at++;
+            continue;
+        }
+        const size_t length = SequenceLength(at, end);
+        if (length == 0) {
+            *out++ = kHeldByte + *at++;
+            continue;
+        }
+        *out++ = Decode(at, length);
+        at += length;
+    }
+    text.resize(static_cast<size_t>(out - text.data()));
+    return text;
 }
 
 std::string ToUtf8(const String& text) {
-    return QString::fromStdU32String(text).toStdString();
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c < 0x80)
+            bytes.push_back(static_cast<char>(c));
+        else
+            Encode(c, bytes);
+    }
+    return bytes;
+}
+
+String Displayable(const String& text) {
+    String shown(text);
+    std::replace_if(shown.begin(), shown.end(), IsSurrogate, kReplacementMark);
+    return shown;
 }
 
 const String& EndOfLine() {
@@ -22,13 +123,16 @@ const String& EndOfLine() {
     return lineBreak;
 }
 
-String Chr(char32_t code) { return String(1, code); }
+String Chr(char32_t code) {
+    return String(1, code);
+}
 
 String Mid(const String& text, int start, int length) {
     if (length <= 0)
         return {};
     const long long first = std::max(start, 1);
-    const long long end = std::min<long long>(static_cast<long long>(start) + length, Len(text) + 1LL);
+    const long long end =
+        std::min<long long>(static_cast<long long>(start) + length, Len(text) + 1LL);
     if (first >= end)
         return {};
     return text.substr(static_cast<size_t>(first - 1), static_cast<size_t>(end - first));
@@ -96,7 +200,9 @@ bool EqualsIgnoringCase(const String& a, const String& b) {
     return a.size() == b.size() && FoldCase(a) == FoldCase(b);
 }
 
-String Str(long long value) { return FromUtf8(std::to_string(value)); }
+String Str(long long value) {
+    return FromUtf8(std::to_string(value));
+}
 
 double Val(const String& text) {
     // Optional blanks, an optional sign, digits with an optional fraction and
@@ -134,7 +240,8 @@ double Val(const String& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
-        const bool underflow = number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
+        const bool underflow =
+            number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
         const double magnitude = underflow ? 0.0 : HUGE_VAL;
         return number.front() == '-' ? -magnitude : magnitude;
     }

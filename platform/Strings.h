@@ -3,6 +3,10 @@
 // The framework's string type and string functions. Text is held as Unicode
 // code points, so lengths and positions count characters, as the system's
 // logic expects. Substring search and comparison ignore letter case.
+//
+// File names are bytes and need not be UTF-8. A byte that is not part of
+// valid UTF-8 is held as one code point U+DC80..U+DCFF (U+DC00 + the byte),
+// so such a name comes back from ToUtf8 with exactly its bytes.
 
 #include <string>
 #include <string_view>
@@ -14,12 +18,18 @@ using String = std::u32string;
 String FromUtf8(std::string_view utf8);
 std::string ToUtf8(const String& text);
 
+// The text as it is shown: each held byte (and any other lone surrogate)
+// becomes the replacement mark U+FFFD.
+String Displayable(const String& text);
+
 // The platform's default line break.
 const String& EndOfLine();
 
 String Chr(char32_t code);
 
-inline int Len(const String& text) { return static_cast<int>(text.size()); }
+inline int Len(const String& text) {
+    return static_cast<int>(text.size());
+}
 
 // The characters at the 1-based positions start .. start + length - 1 that
 // exist; a start below 1 covers fewer characters, as the cut begins before the text.

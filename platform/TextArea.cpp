@@ -57,7 +57,7 @@ void TextArea::PushTextToWidget() {
         return;
     // Only the user's edits flow back into the text.
     const QSignalBlocker quiet(EditorWidget());
-    EditorWidget().setPlainText(QString::fromStdU32String(m_text));
+    EditorWidget().setPlainText(QString::fromStdU32String(Displayable(m_text)));
     AlignValueColumn(*EditorWidget().document());
     m_widgetBehind = false;
 }

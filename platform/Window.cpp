@@ -2,6 +2,7 @@
 
 #include "platform/Compositing.h"
 #include "platform/Graphics.h"
+#include "platform/Runtime.h"
 #include "platform/WindowWidget.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ int ScreenCoordinate(int value) {
 }
 
 QString ToQString(const String& text) {
-    return QString::fromStdU32String(text);
+    return QString::fromStdU32String(Displayable(text));
 }
 
 // Points the window's graphics slot at g while a paint runs, however it ends.
@@ -231,9 +232,10 @@ void Window::SetHeight(int height) {
     m_widget->resize(m_widget->width(), height);
 }
 String Window::Title() const {
-    return m_widget->windowTitle().toStdU32String();
+    return m_title;
 }
 void Window::SetTitle(const String& title) {
+    m_title = title;
     m_widget->setWindowTitle(ToQString(title));
 }
 bool Window::Visible() const {
@@ -241,7 +243,8 @@ bool Window::Visible() const {
 }
 
 void Window::Show() {
-    if (m_closed)
+    // Nothing new appears on the way out.
+    if (m_closed || Quitting())
         return;
     if (!m_positioned)
         Place();

@@ -88,6 +88,7 @@ class Window {
     void SetTitle(const String& title);
     bool Visible() const;
 
+    // Shows the window; nothing while the application quits.
     void Show();
     // Asks the window to close: CancelClose may keep it open; otherwise
     // Close fires and the window leaves the list.
@@ -207,6 +208,8 @@ class Window {
     bool m_minimizeButton = true;
     bool m_maximizeButton = true;
     String m_acceptedFileTypes;
+    // Exactly as set: a file's path may hold bytes that the shown title cannot.
+    String m_title;
     std::shared_ptr<platform::MenuBar> m_menuBar;
     Graphics* m_paintGraphics = nullptr;
     // Native settings, kept for the kit's wrapper.

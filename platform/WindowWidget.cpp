@@ -9,7 +9,6 @@
 #include "platform/Window.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
@@ -22,13 +21,22 @@ namespace {
 // The dark tint of a heads-up-display panel, under what the window paints.
 const QColor kHUDTint(0, 0, 0, 160);
 
+// The file's path with exactly its bytes, as the URL percent-encodes them;
+// toLocalFile() would decode them as UTF-8 and lose those that are not.
+std::string LocalPath(const QUrl& url) {
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QString host = url.host();
+    return (host.isEmpty() ? path : "//" + host.toUtf8() + path).toStdString();
+}
+
 std::vector<FolderItem> DraggedItems(const QMimeData* data) {
     std::vector<FolderItem> items;
     if (!data)
         return items;
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile())
-            items.emplace_back(QFile::encodeName(url.toLocalFile()).toStdString());
+            items.emplace_back(LocalPath(url));
         else
             items.emplace_back();
     }

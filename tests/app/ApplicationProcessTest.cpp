@@ -3,21 +3,33 @@
 // instance of the user's or touches the user's files.
 
 #include "tests/support/TestApplication.h"
+#include "tests/support/TestBundle.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int kPatience = 20000;
+
+// The shell's arguments that run `program` on `prefix` followed by the bytes
+// FF FE and ".wav": a name that QProcess, taking text, cannot pass itself.
+QStringList WithBytesFFFE(const QString& program, const QString& prefix) {
+    return {"-c", R"(exec "$0" "$1$(printf '\377\376').wav")", program, prefix};
+}
 
 QString Executable() {
     return QString::fromStdString((BuiltBundleContents() / "MacOS" / "TarvikHUD").string());
@@ -28,6 +40,7 @@ class ApplicationProcessTest : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
         ASSERT_TRUE(QDir(m_home.path()).mkpath("runtime"));
+        ASSERT_TRUE(QDir(m_home.path()).mkpath("tmp"));
         QFile::setPermissions(RuntimeFolder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -37,9 +50,21 @@ class ApplicationProcessTest : public testing::Test {
                 process->kill();
                 process->waitForFinished();
             }
+        // QDir, which would remove the folder, cannot delete a name that is not UTF-8.
+        std::error_code ignored;
+        fs::remove_all(Home(), ignored);
     }
 
     QString RuntimeFolder() const { return m_home.filePath("runtime"); }
+    fs::path Home() const { return m_home.path().toStdString(); }
+
+    // The bundle's executable, started through a link of a plain name: the
+    // path of a bundle whose folder is not UTF-8 cannot pass through QProcess.
+    QString LinkTo(const TestBundle& bundle) const {
+        const fs::path link = Home() / "TarvikHUD";
+        fs::create_symlink(bundle.Executable(), link);
+        return QString::fromStdString(link.string());
+    }
 
     // A socket bound at the channel's path, which no instance of ours serves.
     int SocketAtTheChannel() const {
@@ -61,6 +86,7 @@ class ApplicationProcessTest : public testing::Test {
         environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
         environment.insert("HOME", m_home.path());
         environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        environment.insert("TMPDIR", m_home.filePath("tmp"));
         environment.insert("QT_LOGGING_RULES", "tarvik.runtime.info=true");
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -183,4 +209,64 @@ TEST_F(ApplicationProcessTest, AnExceptionFromAHandlerEndsTheLoopAndIsReported) 
     EXPECT_TRUE(log.contains("unhandled RuntimeException: thrown by a handler\n"))
         << log.toStdString();
     EXPECT_FALSE(log.contains("Qt has caught an exception")) << "it never passes through Qt";
+}
+
+TEST_F(ApplicationProcessTest, AQuitEndsTheApplicationWithinASecondWhileItsToolHangs) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TestBundle bundle;
+        bundle.CopyBuiltExecutable();
+        bundle.SetTool(kStandInTool);
+        QByteArray log;
+        QProcess& app = Launch({"hang.wav", "next.wav"}, {}, LinkTo(bundle));
+        QElapsedTimer waited;
+        waited.start();
+        while (bundle.HangingProcesses().size() < 2 && waited.elapsed() < kPatience &&
+               app.state() != QProcess::NotRunning)
+            app.waitForReadyRead(20);
+        ASSERT_EQ(bundle.HangingProcesses().size(), 2u) << (log + app.readAll()).toStdString();
+
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        ::kill(static_cast<pid_t>(app.processId()), signal);
+        ASSERT_TRUE(app.waitForFinished(kPatience));
+
+        EXPECT_LT(sinceQuit.elapsed(), 1000);
+        log += app.readAll();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << log.toStdString();
+        EXPECT_EQ(app.exitCode(), 0) << log.toStdString();
+        for (const pid_t pid : bundle.HangingProcesses())
+            EXPECT_TRUE(ProcessEnds(pid)) << pid;
+        EXPECT_EQ(bundle.ToolArguments(), std::vector<std::string>{(Home() / "hang.wav").native()});
+        EXPECT_FALSE(log.contains("next.wav")) << "a document behind the quit is not opened";
+        EXPECT_TRUE(fs::is_empty(Home() / "tmp")) << "the private temporary folder is removed";
+        fs::remove(Home() / "TarvikHUD");
+    }
+}
+
+TEST_F(ApplicationProcessTest, ANameThatIsNotUtf8ReachesTheToolExactlyByEveryLaunch) {
+    TestBundle bundle("b\xFF");
+    bundle.CopyBuiltExecutable();
+    bundle.SetTool(kStandInTool);
+    const QString program = LinkTo(bundle);
+    // The lossy reading of the name would find this other file instead.
+    std::ofstream(Home() / "bad\xEF\xBF\xBD\xEF\xBF\xBD.wav") << "another file";
+    const std::string file = (Home() / "bad\xFF\xFE.wav").native();
+    std::ofstream(file) << "media";
+    const auto toolReceived = [&](size_t count) {
+        QElapsedTimer waited;
+        waited.start();
+        while (bundle.ToolArguments().size() < count && waited.elapsed() < kPatience)
+            QThread::msleep(20);
+        return bundle.ToolArguments() == std::vector<std::string>(count, file);
+    };
+
+    QProcess& first = Launch(WithBytesFFFE(program, m_home.filePath("bad")), {}, "/bin/sh");
+    EXPECT_TRUE(toolReceived(1)) << "from the command line";
+    QProcess& second = Launch(WithBytesFFFE(program, m_home.filePath("bad")), {}, "/bin/sh");
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    EXPECT_TRUE(toolReceived(2)) << "handed over";
+
+    QByteArray log;
+    EXPECT_EQ(QuitBySignal(first, log), 0) << log.toStdString();
 }

@@ -14,6 +14,7 @@
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/TestBundle.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -22,35 +23,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
-
-// X.app/Contents with MacOS/TarvikHUD, Frameworks and Resources, whose
-// entries link to the built bundle's images and tool.
-class TestBundle {
-  public:
-    TestBundle() {
-        namespace fs = std::filesystem;
-        fs::create_directories(Contents() / "MacOS");
-        fs::create_directories(Contents() / "Frameworks");
-        fs::create_directories(Contents() / "Resources");
-        std::ofstream(Executable()) << "";
-        const fs::path built = BuiltBundleContents();
-        if (built.empty())
-            return;
-        for (const auto& entry : fs::directory_iterator(built / "Resources"))
-            if (entry.path().filename() != ".hidden")
-                fs::create_symlink(entry.path(),
-                                   Contents() / "Resources" / entry.path().filename());
-    }
-
-    std::filesystem::path Contents() const {
-        return std::filesystem::path(m_root.path().toStdString()) / "X.app" / "Contents";
-    }
-    std::filesystem::path Executable() const { return Contents() / "MacOS" / "TarvikHUD"; }
-    std::filesystem::path Tool() const { return Contents() / "Resources" / "mediainfo"; }
-
-  private:
-    QTemporaryDir m_root;
-};
 
 class DropZoneTest : public testing::Test {
   protected:

@@ -7,10 +7,12 @@
 #include "platform/WindowWidget.h"
 #include "tests/app/InspectorFixture.h"
 #include "tests/app/PrintedPdf.h"
+#include "tests/support/TestBundle.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 #include <csignal>
 #include <fstream>
 #include <numeric>
@@ -182,6 +184,31 @@ TEST_F(HUDwindowCommands, PopupSwitchesTheReportKindOfThisInspectorOnly) {
     }
     EXPECT_EQ(other->TextArea1().Text(), otherText);
     EXPECT_EQ(other->ActiveItem, U"Basic Info");
+}
+
+TEST_F(HUDwindowCommands, ANameThatIsNotUtf8IsReRunExactlyShownReadablyAndExportedUnchanged) {
+    TestBundle bundle;
+    bundle.SetTool(kStandInTool);
+    m_app.SetExecutable(FolderItem(bundle.Executable()));
+    // The lossy reading of the name would find this other file instead.
+    WriteFile(Folder() / "bad\xEF\xBF\xBD\xEF\xBF\xBD.wav", "another file");
+    const fs::path file = Folder() / "bad\xFF\xFE.wav";
+    WriteFile(file, "media");
+    HUDwindow* window = InspectorOf(file);
+    MenuItem::SubstitutePopUp([](MenuItem& menu, int, int) { return menu.Item(1); });
+
+    EXPECT_FALSE(window->Canvas1().MouseDown(5, 5));
+
+    EXPECT_EQ(bundle.ToolArguments(), (std::vector<std::string>{file.native(), file.native()}));
+    const String readable = platform::Displayable(platform::FromUtf8(file.native()));
+    EXPECT_EQ(window->Widget().windowTitle().toStdU32String(), readable);
+    EXPECT_TRUE(window->TextArea1().Editor().toPlainText().contains(
+        QString::fromStdU32String(U": " + readable)));
+    const fs::path exported = Folder() / "report.txt";
+    AnswerSaveDialog(FolderItem(exported));
+    window->Canvas3().MouseDown(5, 5);
+    EXPECT_NE(Contents(exported).find(": " + file.native() + "\n"), std::string::npos)
+        << Contents(exported);
 }
 
 TEST_F(HUDwindowCommands, PrintAndExportFlashTheirPressedLookBeforeTheDialog) {

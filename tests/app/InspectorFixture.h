@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <system_error>
 
 class InspectorTest : public testing::Test {
   protected:
@@ -34,6 +35,9 @@ class InspectorTest : public testing::Test {
         GlobalProperties::isLion = false;
     }
     void TearDown() override {
+        // QDir, which would remove the folder, cannot delete a name that is not UTF-8.
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
         platform::Window::DestroyAll();
         platform::MenuItem::SubstitutePopUp({});
         platform::SubstitutePrinterDialog({});

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QUrl>
 #include <filesystem>
@@ -31,6 +32,12 @@ class FileOpening : public DropZoneTest {
         DropZoneTest::SetUp();
         ASSERT_TRUE(m_media.isValid());
         dropZone = Window1::ImplicitInstance();
+    }
+    void TearDown() override {
+        // QDir, which would remove the folder, cannot delete a name that is not UTF-8.
+        std::error_code ignored;
+        fs::remove_all(m_media.path().toStdString(), ignored);
+        DropZoneTest::TearDown();
     }
 
     fs::path Media(const std::string& name) const {
@@ -74,11 +81,7 @@ class FileOpening : public DropZoneTest {
     }
 
     // The tool that the bundle holds now writes no log at all.
-    void MuteTheTool() const {
-        fs::remove(m_bundle.Tool());
-        std::ofstream(m_bundle.Tool()) << "#!/bin/sh\nexit 0\n";
-        fs::permissions(m_bundle.Tool(), fs::perms::owner_all);
-    }
+    void MuteTheTool() const { m_bundle.SetTool("#!/bin/sh\nexit 0\n"); }
 
     platform::Application& App() { return m_app; }
 
@@ -175,3 +178,46 @@ TEST_F(FileOpening, DragThatLeavesWithoutDropChangesNothing) {
 }
 
 } // namespace
+
+TEST_F(FileOpening, ANameThatIsNotUtf8IsDroppedWithExactlyItsBytes) {
+    // The lossy reading of the name would find this other file instead.
+    Wav("bad\xEF\xBF\xBD\xEF\xBF\xBD.wav");
+    const fs::path file = Wav("bad\xFF\xFE.wav");
+    m_bundle.SetTool(kStandInTool);
+
+    Drop({QUrl::fromEncoded("file://" +
+                            QByteArray::fromStdString(file.native()).toPercentEncoding("/"))});
+
+    EXPECT_EQ(m_bundle.ToolArguments(), std::vector<std::string>{file.native()});
+    ASSERT_EQ(Inspectors().size(), 1u);
+    EXPECT_EQ(Inspectors()[0]->Title(), Text(file));
+    EXPECT_EQ(Inspectors()[0]->Widget().windowTitle().toStdU32String(),
+              platform::Displayable(Text(file)))
+        << "shown readably";
+}
+
+TEST_F(FileOpening, AQuitWhileADroppedFilesToolHangsEndsTheDropAtOnce) {
+    const fs::path files[] = {Wav("hang.wav"), Wav("b.wav"), Wav("c.wav")};
+    m_bundle.SetTool(kStandInTool);
+    QElapsedTimer sinceQuit;
+    QTimer hung;
+    QObject::connect(&hung, &QTimer::timeout, [&] {
+        if (m_bundle.HangingProcesses().empty() || sinceQuit.isValid())
+            return;
+        sinceQuit.start();
+        platform::Quit(0);
+    });
+    hung.start(10);
+
+    Drop({Url(files[0]), Url(files[1]), Url(files[2])});
+
+    ASSERT_TRUE(sinceQuit.isValid()) << "the tool never hung";
+    EXPECT_LT(sinceQuit.elapsed(), 1000);
+    for (const pid_t pid : m_bundle.HangingProcesses())
+        EXPECT_TRUE(ProcessEnds(pid)) << pid;
+    EXPECT_EQ(m_bundle.ToolArguments(), std::vector<std::string>{files[0].native()})
+        << "the rest of the drop is passed over";
+    for (HUDwindow* inspector : Inspectors())
+        EXPECT_FALSE(inspector->Visible()) << "no inspector shows on the way out";
+    EXPECT_EQ(SpentQuitCode(), 0);
+}

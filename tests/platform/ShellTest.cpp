@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "tests/support/TestApplication.h"
+#include "tests/support/TestBundle.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,6 +101,7 @@ TEST_F(ShellTest, ArgumentsArriveUnchanged) {
                                            U"*",
                                            U"; exit 3 | &",
                                            U"Grüße 😀",
+                                           platform::FromUtf8("not \xFF\xFE UTF-8"),
                                            U"back\\slash"};
     std::vector<String> command = {U"-c", U"for a; do printf '<%s>' \"$a\"; done", U"sh"};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -215,4 +217,35 @@ TEST_F(ShellTest, AShellCanRunAnotherCommandAfterTheFirstEnded) {
     shell.Execute(kSh, {U"-c", U"printf second"});
     ASSERT_TRUE(WaitUntilEnded(shell));
     EXPECT_EQ(shell.ReadAll(), U"second");
+}
+
+TEST_F(ShellTest, StopAllEndsEveryCommandWithWhatItStartedWithinASecond) {
+    // Each records its own pid and its sleep's; the second lets both
+    // ignore the request to end, so only the kill after the grace ends them.
+    const String commands[] = {U"sleep 120 & echo $$ $! > \"$0\"; wait",
+                               U"trap '' TERM; sleep 120 & echo $$ $! > \"$0\"; wait"};
+    std::vector<std::unique_ptr<Shell>> shells;
+    std::vector<pid_t> pids;
+    for (const String& command : commands) {
+        const QString pidFile = QDir(m_folder.path()).filePath(QString::number(shells.size()));
+        shells.push_back(std::make_unique<Shell>());
+        shells.back()->Mode = Shell::Asynchronous;
+        shells.back()->Execute(kSh, {U"-c", command, pidFile.toStdU32String()});
+        ASSERT_TRUE(WaitForFile(pidFile));
+        m_app.DoEvents(50);
+        std::ifstream file(pidFile.toStdString());
+        for (pid_t pid = 0; file >> pid;)
+            pids.push_back(pid);
+    }
+    ASSERT_EQ(pids.size(), 4u);
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    Shell::StopAll();
+
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    for (const auto& shell : shells)
+        EXPECT_FALSE(shell->IsRunning());
+    for (const pid_t pid : pids)
+        EXPECT_TRUE(ProcessEnds(pid)) << pid;
 }
