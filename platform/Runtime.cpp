@@ -148,6 +148,8 @@ struct Runtime::Impl {
 
 Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
     m_impl->application = std::make_unique<RuntimeApplication>(argc, argv, EscapeEventLoop);
+    // From the start: a request that comes during the hand-over waits for the loop.
+    WatchTerminationRequests();
     Documents documents = DocumentsNamed(argc, argv);
     if (const QString channel = DocumentChannelName(); !channel.isEmpty()) {
         // Two launches at once must not both serve the channel.
@@ -160,7 +162,6 @@ Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
         Current().server = std::make_unique<DocumentServer>(channel, QueueDocuments);
     }
     QueueDocuments(std::move(documents));
-    WatchTerminationRequests();
 }
 
 Runtime::~Runtime() {

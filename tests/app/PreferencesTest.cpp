@@ -23,6 +23,14 @@ using namespace GlobalMethodes;
 
 namespace {
 
+// A case's description as a test name: what is not a letter or digit becomes "_".
+template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.what;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
 // A number beyond what the window system can place stops at the farthest
 // position it places.
 constexpr int kHighest = 32767;
@@ -159,12 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Window_Pos_Left\xC3\xA9"
                  "5</key>",
                  0, kStartTop}),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-        std::string name = info.param.what;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-        return name;
-    });
+    CaseName<ReadCase>);
 
 // The keys at the end of a file of that many bytes.
 std::string KeysAtTheEndOf(std::size_t bytes) {
@@ -202,12 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<key>Window_Pos_Left 30<key>Window_Pos_Top 40", 0, 0},
         ReadCase{"key word at the very end", "<dict>Window_Pos_Left", 0, kStartTop},
         ReadCase{"top key word at the very end", "Window_Pos_Left 3</key>Window_Pos_Top", 3, 0}),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-        std::string name = info.param.what;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-        return name;
-    });
+    CaseName<ReadCase>);
 
 TEST_F(PreferencesFile, NoFileMovesNothing) {
     EXPECT_TRUE(Load_Preferences());
@@ -353,12 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   PutText(file, SavedText(100000, -100000));
                               },
                               kHighest, kLowest}),
-    [](const testing::TestParamInfo<StartCase>& info) {
-        std::string name = info.param.what;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-        return name;
-    });
+    CaseName<StartCase>);
 
 TEST_F(PreferencesFolder, APositionBeyondTheScreenIsSavedAsShown) {
     Write(SavedText(100000, 100000));
