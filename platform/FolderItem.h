@@ -11,7 +11,7 @@
 namespace platform {
 
 class FolderItem {
-public:
+  public:
     FolderItem() = default;
     explicit FolderItem(std::filesystem::path absolutePath);
 
@@ -42,7 +42,7 @@ public:
 
     friend bool operator==(const FolderItem&, const FolderItem&) = default;
 
-private:
+  private:
     const std::filesystem::path& Path() const;
 
     std::filesystem::path m_path;
