@@ -206,17 +206,16 @@ int Window::Top() const {
 // A window not placed yet takes its design placement first, so the other
 // coordinate keeps it.
 void Window::SetLeft(int left) {
-    if (!m_positioned)
-        Place();
-    QRect content = m_widget->geometry();
-    content.moveLeft(ScreenCoordinate(left));
-    m_widget->setGeometry(content);
+    Place();
+    MoveContentTo(left, Top());
 }
 void Window::SetTop(int top) {
-    if (!m_positioned)
-        Place();
+    Place();
+    MoveContentTo(Left(), top);
+}
+void Window::MoveContentTo(int left, int top) {
     QRect content = m_widget->geometry();
-    content.moveTop(ScreenCoordinate(top));
+    content.moveTopLeft(QPoint(ScreenCoordinate(left), ScreenCoordinate(top)));
     m_widget->setGeometry(content);
 }
 int Window::Width() const {
@@ -246,8 +245,7 @@ void Window::Show() {
     // Nothing new appears on the way out.
     if (m_closed || Quitting())
         return;
-    if (!m_positioned)
-        Place();
+    Place();
     m_widget->show();
     m_widget->raise();
 }
@@ -266,6 +264,8 @@ void Window::Close(bool appQuitting) {
 }
 
 void Window::Place() {
+    if (m_positioned)
+        return;
     m_positioned = true;
     const QRect screen = MainScreenArea();
     QRect frame(QPoint(), m_widget->size());

@@ -194,7 +194,11 @@ class Window {
     void Construct();
     void Destroy();
     void ApplyWindowFlags();
+    // Takes the design placement, once: a window placed or moved stays put.
     void Place();
+    // Moves the content area's top-left corner, bounded to what the window
+    // system can place.
+    void MoveContentTo(int left, int top);
 
     std::unique_ptr<WindowWidget> m_widget;
     std::vector<std::unique_ptr<Control>> m_controls;

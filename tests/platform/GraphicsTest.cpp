@@ -4,6 +4,7 @@
 
 #include "platform/MaskedImage.h"
 #include "platform/Picture.h"
+#include "tests/support/FilledPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,12 +14,6 @@ using namespace platform;
 using Kind = Graphics::Draw::Kind;
 
 namespace {
-
-std::shared_ptr<const Picture> Filled(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    return std::make_shared<const Picture>(image);
-}
 
 // A 240 x 240 picture with a red left half and a blue right half.
 std::shared_ptr<const Picture> RedBlue() {

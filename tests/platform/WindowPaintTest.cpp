@@ -8,6 +8,7 @@
 #include "platform/RuntimeException.h"
 #include "platform/Window.h"
 #include "platform/WindowWidget.h"
+#include "tests/support/FilledPicture.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -18,12 +19,6 @@ using namespace platform;
 using Kind = Graphics::Draw::Kind;
 
 namespace {
-
-std::shared_ptr<const Picture> Filled(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    return std::make_shared<const Picture>(image);
-}
 
 // A 100 x 100 borderless window like the drop zone: it clears its surface
 // through the Core Graphics context, draws a green picture into the top half
