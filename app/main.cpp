@@ -4,7 +4,7 @@
 int main(int argc, char* argv[]) {
     platform::Runtime runtime(argc, argv);
     if (runtime.HandedOverToRunningInstance())
-        return 0;
+        return runtime.FinalResult();
     _Main();
     _ReleaseModuleState();
     return runtime.FinalResult();

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <memory>
 #include <optional>
+#include <poll.h>
 
 namespace platform {
 
@@ -48,6 +49,14 @@ std::optional<QString> FailedHandOver(QLocalSocket& socket, const Documents& doc
     return std::nullopt;
 }
 
+// A launch that hung up before its batch was read gave up waiting and opens
+// its documents itself; taking them too would open them twice. It happens
+// when this instance stood stopped while the launch waited.
+bool SenderGaveUp(const QLocalSocket& connection) {
+    pollfd descriptor = {static_cast<int>(connection.socketDescriptor()), 0, 0};
+    return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & POLLHUP);
+}
+
 } // namespace
 
 QString DocumentChannelName() {
@@ -84,36 +93,33 @@ struct DocumentServer::Batch {
 };
 
 DocumentServer::DocumentServer(const QString& channel, Receiver receive)
-    : m_receive(std::move(receive)) {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(channel)) {
-        // Whoever holds the socket did not take the hand-over: an instance
-        // that ended without closing it, or one that does not answer.
-        QLocalServer::removeServer(channel);
-        if (!m_server.listen(channel))
-            qWarning("Later launches cannot hand their documents over: %s",
-                     qPrintable(m_server.errorString()));
-    }
-    QObject::connect(&m_server, &QLocalServer::newConnection, &m_server,
-                     [this] { AcceptConnections(); });
+    : m_receive(std::move(receive)),
+      m_server([this](QLocalSocket& connection) { Accept(connection); }) {
+    // Whoever holds the socket did not take the hand-over: an instance that
+    // ended without closing it, or one that does not answer.
+    if (!m_server.Listen(channel))
+        qWarning("Later launches cannot hand their documents over: %s",
+                 qPrintable(m_server.ErrorString()));
 }
 
 void DocumentServer::Close() {
-    m_server.close();
+    m_server.Close();
     // A batch still arriving is not answered: its launch opens the documents.
     for (QLocalSocket* connection : m_server.findChildren<QLocalSocket*>())
         connection->abort();
 }
 
-void DocumentServer::AcceptConnections() {
-    while (QLocalSocket* connection = m_server.nextPendingConnection()) {
-        auto batch = std::make_shared<Batch>();
-        QObject::connect(connection, &QLocalSocket::readyRead, connection,
-                         [this, connection, batch] { Read(*connection, *batch); });
-        QObject::connect(connection, &QLocalSocket::disconnected, connection,
-                         &QObject::deleteLater);
-        Read(*connection, *batch);
+void DocumentServer::Accept(QLocalSocket& connection) {
+    if (SenderGaveUp(connection)) {
+        connection.deleteLater();
+        return;
     }
+    auto batch = std::make_shared<Batch>();
+    QLocalSocket* const socket = &connection;
+    QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                     [this, socket, batch] { Read(*socket, *batch); });
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    Read(connection, *batch);
 }
 
 void DocumentServer::Read(QLocalSocket& connection, Batch& batch) {

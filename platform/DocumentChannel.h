@@ -7,7 +7,8 @@
 // instance answers a whole batch with one byte once it has taken the
 // documents. Internal to the platform layer.
 
-#include <QLocalServer>
+#include "platform/ListeningSocket.h"
+
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -30,7 +31,8 @@ QString DocumentChannelName();
 bool HandOverDocuments(const QString& channel, const Documents& documents);
 
 // Serves the channel, taking it over from whoever holds it; every batch of
-// absolute paths that arrives goes to receive.
+// absolute paths that arrives goes to receive. The channel stays with an
+// instance that took it over meanwhile.
 class DocumentServer {
   public:
     using Receiver = std::function<void(Documents documents)>;
@@ -43,11 +45,11 @@ class DocumentServer {
   private:
     struct Batch;
 
-    void AcceptConnections();
+    void Accept(QLocalSocket& connection);
     void Read(QLocalSocket& connection, Batch& batch);
 
     Receiver m_receive;
-    QLocalServer m_server;
+    ListeningSocket m_server;
 };
 
 } // namespace platform

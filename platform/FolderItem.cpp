@@ -25,13 +25,22 @@ std::vector<std::string> ReadLines(const fs::path& file) {
     return lines;
 }
 
+// Without "." entries, doubled slashes or a trailing slash. A ".." stays:
+// after a link it leads out of the link's target, not back along the path.
+// Only right after the root does it name the root itself.
+fs::path Tidied(const fs::path& path) {
+    fs::path tidied = path.root_path();
+    for (const fs::path& entry : path.relative_path())
+        if (!entry.empty() && entry != "." && !(entry == ".." && tidied == path.root_path()))
+            tidied /= entry;
+    return tidied;
+}
+
 } // namespace
 
-FolderItem::FolderItem(fs::path absolutePath) : m_path(std::move(absolutePath).lexically_normal()) {
+FolderItem::FolderItem(fs::path absolutePath) : m_path(Tidied(absolutePath)) {
     if (!m_path.empty() && !m_path.is_absolute())
-        throw RuntimeException("FolderItem needs an absolute path: " + m_path.string());
-    if (m_path.string().size() > 1 && !m_path.has_filename())
-        m_path = m_path.parent_path();
+        throw RuntimeException("FolderItem needs an absolute path: " + absolutePath.string());
 }
 
 const fs::path& FolderItem::Path() const {
@@ -44,6 +53,9 @@ FolderItem FolderItem::Parent() const {
     const fs::path& path = Path();
     if (path == path.root_path())
         return {};
+    // The folder that holds "x/.." is "x/../..", which a link at x takes elsewhere.
+    if (path.filename() == "..")
+        return FolderItem(path / "..");
     return FolderItem(path.parent_path());
 }
 
@@ -54,7 +66,9 @@ FolderItem FolderItem::Child(const String& name) const {
     return FolderItem(path / ToUtf8(name));
 }
 
-String FolderItem::Name() const { return FromUtf8(Path().filename().string()); }
+String FolderItem::Name() const {
+    return FromUtf8(Path().filename().string());
+}
 
 bool FolderItem::Exists() const {
     std::error_code error;
@@ -71,9 +85,13 @@ bool FolderItem::Delete() const {
     return fs::remove(Path(), error) && !error;
 }
 
-String FolderItem::UnixpathMBS() const { return FromUtf8(Path().string()); }
+String FolderItem::UnixpathMBS() const {
+    return FromUtf8(Path().string());
+}
 
-const fs::path& FolderItem::NativePath() const { return Path(); }
+const fs::path& FolderItem::NativePath() const {
+    return Path();
+}
 
 bool FolderItem::Visible() const {
     const fs::path& path = Path();

@@ -1,6 +1,8 @@
 #pragma once
 
 // A file or folder on disk, named by its absolute path; it need not exist.
+// The path keeps its ".." entries, which the kernel resolves after any link
+// before them; only "." entries, doubled slashes and a trailing slash go.
 // A default-constructed FolderItem is nil: any use of it raises
 // NilObjectException, as with the framework's missing objects.
 

@@ -128,13 +128,28 @@ std::string Describe(std::exception_ptr exception) {
     return "exception of an unknown kind";
 }
 
-Documents DocumentsNamed(int argc, char** argv) {
+void ReportNothingNamed(const char* name) {
+    std::cerr << QCoreApplication::applicationName().toStdString()
+              << ": no such file or folder: " << name << std::endl;
+}
+
+// A relative name joins the current folder as it stands, ".." and all: past
+// a link, ".." leads where the kernel takes it, not back along the name. A
+// name of nothing that exists gets no document but a line on standard
+// error, and sets namedNothing.
+Documents DocumentsNamed(int argc, char** argv, bool& namedNothing) {
     Documents documents;
     for (int i = 1; i < argc; ++i) {
+        if (*argv[i] == '\0')
+            continue;
         std::error_code error;
         std::filesystem::path path = std::filesystem::absolute(argv[i], error);
-        if (*argv[i] != '\0' && !error)
+        if (!error && std::filesystem::exists(path, error)) {
             documents.push_back(std::move(path));
+        } else {
+            ReportNothingNamed(argv[i]);
+            namedNothing = true;
+        }
     }
     return documents;
 }
@@ -150,13 +165,15 @@ Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
     m_impl->application = std::make_unique<RuntimeApplication>(argc, argv, EscapeEventLoop);
     // From the start: a request that comes during the hand-over waits for the loop.
     WatchTerminationRequests();
-    Documents documents = DocumentsNamed(argc, argv);
+    bool namedNothing = false;
+    Documents documents = DocumentsNamed(argc, argv, namedNothing);
     if (const QString channel = DocumentChannelName(); !channel.isEmpty()) {
         // Two launches at once must not both serve the channel.
         QLockFile lock(channel + ".lock");
         lock.tryLock(kLockWaitMilliseconds);
         if (HandOverDocuments(channel, documents)) {
             m_impl->handedOver = true;
+            Current().finalResult = namedNothing ? 1 : 0;
             return;
         }
         Current().server = std::make_unique<DocumentServer>(channel, QueueDocuments);

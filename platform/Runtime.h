@@ -12,8 +12,9 @@ namespace platform {
 
 // The runtime of the process, made first thing in main and destroyed last.
 // It takes the documents named on the command line (absolute paths, in
-// order) for the application's OpenDocument event. Only one instance runs
-// per user: a later launch hands its documents to the running one.
+// order) for the application's OpenDocument event; a name of nothing that
+// exists gets a line on standard error instead. Only one instance runs per
+// user: a later launch hands its documents to the running one.
 class Runtime {
   public:
     Runtime(int& argc, char** argv);
@@ -22,11 +23,12 @@ class Runtime {
     Runtime& operator=(const Runtime&) = delete;
 
     // True when another instance was running and took this launch's
-    // documents: the process ends at once, with 0.
+    // documents: the process ends at once, with FinalResult().
     bool HandedOverToRunningInstance() const;
 
     // The exit status: the code of the quit request that ended the event
-    // loop; 1 once an exception went to the unhandled-exception report.
+    // loop; 1 once an exception went to the unhandled-exception report. For
+    // a launch that handed over, 1 when a name it got named nothing, else 0.
     int FinalResult() const;
 
   private:

@@ -58,6 +58,15 @@ class ApplicationProcessTest : public testing::Test {
     QString RuntimeFolder() const { return m_home.filePath("runtime"); }
     fs::path Home() const { return m_home.path().toStdString(); }
 
+    // An empty file at the path under the home folder, its folders made;
+    // gives its absolute path.
+    QString MadeFile(const std::string& relative) const {
+        const fs::path file = Home() / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "";
+        return QString::fromStdString(file.string());
+    }
+
     // The bundle's executable, started through a link of a plain name: the
     // path of a bundle whose folder is not UTF-8 cannot pass through QProcess.
     QString LinkTo(const TestBundle& bundle) const {
@@ -109,6 +118,16 @@ class ApplicationProcessTest : public testing::Test {
         return true;
     }
 
+    // What the bundle's stand-in tool received, once it has received count
+    // arguments or the patience has run out.
+    static std::vector<std::string> ToolArgumentsOnceThere(const TestBundle& bundle, size_t count) {
+        QElapsedTimer waited;
+        waited.start();
+        while (bundle.ToolArguments().size() < count && waited.elapsed() < kPatience)
+            QThread::msleep(20);
+        return bundle.ToolArguments();
+    }
+
     static int QuitBySignal(QProcess& process, QByteArray& log) {
         // A process that has already ended has no id; kill(0) would signal
         // this whole process group, the test runner included.
@@ -137,9 +156,10 @@ TEST_F(ApplicationProcessTest, StartsAndQuitsWithZeroOnAQuitRequest) {
 
 TEST_F(ApplicationProcessTest, OpensTheNamedDocumentsAfterOpenInOrder) {
     QByteArray log;
-    QProcess& app = Launch({"a.mp4", "/media/b c.mkv"});
-    const QByteArray first = "tarvik.runtime: OpenDocument " + m_home.filePath("a.mp4").toUtf8();
-    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/b c.mkv"))
+    const QByteArray first = "tarvik.runtime: OpenDocument " + MadeFile("a.mp4").toUtf8();
+    const QString second = MadeFile("media/b c.mkv");
+    QProcess& app = Launch({"a.mp4", second});
+    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument " + second.toUtf8()))
         << log.toStdString();
     EXPECT_LT(log.indexOf("tarvik.runtime: Open\n"), log.indexOf(first));
     EXPECT_LT(log.indexOf(first), log.indexOf("/media/b c.mkv"));
@@ -151,14 +171,15 @@ TEST_F(ApplicationProcessTest, ASecondLaunchHandsItsDocumentsToTheFirstAndEnds) 
     QProcess& first = Launch({});
     ASSERT_TRUE(AwaitLine(first, log, "tarvik.runtime: Open")) << log.toStdString();
 
-    QProcess& second = Launch({"b.mkv", "c d.avi"}, QDir::tempPath());
+    MadeFile("elsewhere/b.mkv");
+    const QString last = MadeFile("elsewhere/c d.avi");
+    QProcess& second = Launch({"b.mkv", "c d.avi"}, m_home.filePath("elsewhere"));
     ASSERT_TRUE(second.waitForFinished(kPatience));
     const QByteArray secondLog = second.readAll();
     EXPECT_EQ(second.exitCode(), 0) << secondLog.toStdString();
     EXPECT_FALSE(secondLog.contains("tarvik.runtime: Open")) << "no second drop zone";
 
-    EXPECT_TRUE(AwaitLine(
-        first, log, "tarvik.runtime: OpenDocument " + QDir::temp().filePath("c d.avi").toUtf8()))
+    EXPECT_TRUE(AwaitLine(first, log, "tarvik.runtime: OpenDocument " + last.toUtf8()))
         << log.toStdString();
     EXPECT_LT(log.indexOf("b.mkv"), log.indexOf("c d.avi"));
     EXPECT_EQ(QuitBySignal(first, log), 0);
@@ -171,10 +192,11 @@ TEST_F(ApplicationProcessTest, ASocketLeftByACrashDoesNotStopTheNextStart) {
     QByteArray log;
     QProcess& app = Launch({});
     ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: Open")) << log.toStdString();
-    QProcess& second = Launch({"/media/e.mp4"});
+    const QString file = MadeFile("media/e.mp4");
+    QProcess& second = Launch({file});
     ASSERT_TRUE(second.waitForFinished(kPatience));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/e.mp4"))
+    EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument " + file.toUtf8()))
         << log.toStdString();
     EXPECT_EQ(QuitBySignal(app, log), 0);
 }
@@ -185,16 +207,18 @@ TEST_F(ApplicationProcessTest, ALaunchWhoseHandOverIsNeverReadOpensItsDocumentsI
     ASSERT_EQ(::listen(deaf, 8), 0);
 
     QByteArray log;
-    QProcess& app = Launch({"/media/f.mp4"});
-    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/f.mp4"))
+    const QString first = MadeFile("media/f.mp4");
+    QProcess& app = Launch({first});
+    ASSERT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument " + first.toUtf8()))
         << log.toStdString();
     EXPECT_TRUE(log.contains("did not take the documents")) << log.toStdString();
 
     // It took the channel over: the next launch hands its documents to it.
-    QProcess& next = Launch({"/media/g.mp4"});
-    ASSERT_TRUE(next.waitForFinished(kPatience));
-    EXPECT_EQ(next.exitCode(), 0);
-    EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument /media/g.mp4"))
+    const QString next = MadeFile("media/g.mp4");
+    QProcess& nextLaunch = Launch({next});
+    ASSERT_TRUE(nextLaunch.waitForFinished(kPatience));
+    EXPECT_EQ(nextLaunch.exitCode(), 0);
+    EXPECT_TRUE(AwaitLine(app, log, "tarvik.runtime: OpenDocument " + next.toUtf8()))
         << log.toStdString();
     EXPECT_EQ(QuitBySignal(app, log), 0);
     ::close(deaf);
@@ -217,6 +241,8 @@ TEST_F(ApplicationProcessTest, AQuitEndsTheApplicationWithinASecondWhileItsToolH
         TestBundle bundle;
         bundle.CopyBuiltExecutable();
         bundle.SetTool(kStandInTool);
+        MadeFile("hang.wav");
+        MadeFile("next.wav");
         QByteArray log;
         QProcess& app = Launch({"hang.wav", "next.wav"}, {}, LinkTo(bundle));
         QElapsedTimer waited;
@@ -254,11 +280,7 @@ TEST_F(ApplicationProcessTest, ANameThatIsNotUtf8ReachesTheToolExactlyByEveryLau
     const std::string file = (Home() / "bad\xFF\xFE.wav").native();
     std::ofstream(file) << "media";
     const auto toolReceived = [&](size_t count) {
-        QElapsedTimer waited;
-        waited.start();
-        while (bundle.ToolArguments().size() < count && waited.elapsed() < kPatience)
-            QThread::msleep(20);
-        return bundle.ToolArguments() == std::vector<std::string>(count, file);
+        return ToolArgumentsOnceThere(bundle, count) == std::vector<std::string>(count, file);
     };
 
     QProcess& first = Launch(WithBytesFFFE(program, m_home.filePath("bad")), {}, "/bin/sh");
@@ -269,4 +291,101 @@ TEST_F(ApplicationProcessTest, ANameThatIsNotUtf8ReachesTheToolExactlyByEveryLau
 
     QByteArray log;
     EXPECT_EQ(QuitBySignal(first, log), 0) << log.toStdString();
+}
+
+TEST_F(ApplicationProcessTest, ADotDotAfterALinkReachesTheFileThatTheShellMeans) {
+    TestBundle bundle;
+    bundle.CopyBuiltExecutable();
+    bundle.SetTool(kStandInTool);
+    const QString program = LinkTo(bundle);
+    fs::create_directories(Home() / "real" / "sub");
+    fs::create_directory_symlink(Home() / "real" / "sub", Home() / "lnk");
+    MadeFile("real/q.flac");
+    MadeFile("q.flac"); // where taking ".." back along the name would lead
+    const std::string named = (Home() / "lnk/../q.flac").native();
+    ASSERT_TRUE(fs::equivalent(named, Home() / "real" / "q.flac")) << "as the kernel reads it";
+
+    QByteArray log;
+    QProcess& first = Launch({"lnk/../q.flac"}, {}, program);
+    EXPECT_TRUE(AwaitLine(first, log, "tarvik.runtime: OpenDocument " + QByteArray(named.c_str())))
+        << log.toStdString();
+    QProcess& second = Launch({"lnk/../q.flac"}, {}, program);
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    EXPECT_EQ(second.exitCode(), 0);
+
+    EXPECT_EQ(ToolArgumentsOnceThere(bundle, 2), std::vector<std::string>(2, named))
+        << "from the command line, then handed over";
+    EXPECT_EQ(QuitBySignal(first, log), 0) << log.toStdString();
+}
+
+TEST_F(ApplicationProcessTest, ANameOfNothingOpensNothingAndItsLaunchSaysSo) {
+    TestBundle bundle;
+    bundle.CopyBuiltExecutable();
+    bundle.SetTool(kStandInTool);
+    const QString program = LinkTo(bundle);
+    const std::string present = MadeFile("present.flac").toStdString();
+    const std::string other = MadeFile("other.flac").toStdString();
+    fs::create_symlink(Home() / "gone.flac", Home() / "dangling.flac");
+    const QByteArray missing = m_home.filePath("missing.mp4").toUtf8();
+
+    QByteArray log;
+    QProcess& first = Launch({missing, "present.flac"}, {}, program);
+    ASSERT_TRUE(
+        AwaitLine(first, log, "tarvik.runtime: OpenDocument " + QByteArray(present.c_str())))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("TarvikHUD: no such file or folder: " + missing + '\n'))
+        << log.toStdString();
+
+    QProcess& second = Launch({"nowhere/x.flac", "other.flac", "dangling.flac"}, {}, program);
+    ASSERT_TRUE(second.waitForFinished(kPatience));
+    const QByteArray secondLog = second.readAll();
+    EXPECT_EQ(second.exitCode(), 1) << "it handed over, but not all that it was given";
+    EXPECT_EQ(secondLog, "TarvikHUD: no such file or folder: nowhere/x.flac\n"
+                         "TarvikHUD: no such file or folder: dangling.flac\n");
+    EXPECT_TRUE(AwaitLine(first, log, "tarvik.runtime: OpenDocument " + QByteArray(other.c_str())))
+        << log.toStdString();
+
+    EXPECT_EQ(ToolArgumentsOnceThere(bundle, 2), (std::vector<std::string>{present, other}));
+    EXPECT_EQ(QuitBySignal(first, log), 0) << log.toStdString();
+    EXPECT_EQ(log.count("OpenDocument"), 2) << log.toStdString();
+    EXPECT_EQ(log.count("no such file or folder"), 1) << "only the launch that named it says so";
+}
+
+TEST_F(ApplicationProcessTest, AnInstanceThatQuitsAfterATakeoverLeavesTheChannelToTheNewOne) {
+    TestBundle bundle;
+    bundle.CopyBuiltExecutable();
+    bundle.SetTool(kStandInTool);
+    const QString program = LinkTo(bundle);
+    const std::string taken = MadeFile("taken.flac").toStdString();
+    const std::string later = MadeFile("later.flac").toStdString();
+
+    QByteArray stalledLog;
+    QProcess& stalled = Launch({}, {}, program);
+    ASSERT_TRUE(AwaitLine(stalled, stalledLog, "tarvik.runtime: Open")) << stalledLog.toStdString();
+    const auto stalledId = static_cast<pid_t>(stalled.processId());
+    ::kill(stalledId, SIGSTOP);
+    QByteArray takerLog;
+    QProcess& taker = Launch({"taken.flac"}, {}, program);
+    const bool tookOver =
+        AwaitLine(taker, takerLog, "tarvik.runtime: OpenDocument " + QByteArray(taken.c_str()));
+    ::kill(stalledId, SIGCONT);
+    ASSERT_TRUE(tookOver) << takerLog.toStdString();
+    // Time for the stalled one to meet the hand-over that gave up on it.
+    QThread::msleep(500);
+    EXPECT_EQ(QuitBySignal(stalled, stalledLog), 0) << stalledLog.toStdString();
+    EXPECT_FALSE(stalledLog.contains("OpenDocument")) << stalledLog.toStdString();
+
+    QProcess& next = Launch({"later.flac"}, {}, program);
+    ASSERT_TRUE(next.waitForFinished(kPatience));
+    const QByteArray nextLog = next.readAll();
+    EXPECT_EQ(next.exitCode(), 0) << nextLog.toStdString();
+    EXPECT_FALSE(nextLog.contains("tarvik.runtime: Open")) << "no instance beside the one";
+    EXPECT_TRUE(
+        AwaitLine(taker, takerLog, "tarvik.runtime: OpenDocument " + QByteArray(later.c_str())))
+        << takerLog.toStdString();
+
+    EXPECT_EQ(ToolArgumentsOnceThere(bundle, 2), (std::vector<std::string>{taken, later}))
+        << "each file opened once";
+    EXPECT_EQ(QuitBySignal(taker, takerLog), 0) << takerLog.toStdString();
+    EXPECT_FALSE(QFile::exists(RuntimeFolder() + "/TarvikHUD")) << "the last one removes its own";
 }
