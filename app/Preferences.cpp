@@ -1,6 +1,7 @@
 #include "app/Preferences.h"
 
 #include "app/windows/Window1.h"
+#include "app/windows/WindowReach.h"
 #include "platform/SpecialFolder.h"
 #include "platform/Strings.h"
 #include "platform/TextInputStream.h"
@@ -83,17 +84,23 @@ int NumberBeforeKeyEnd(const String& text) {
 
 bool Load_Preferences() {
     String text = ReadPreferencesText();
+    bool restored = false;
     int p = InStr(text, U"Window_Pos_Left");
     if (p > 0) {
         text = Mid(text, p + 16);
         Window1::ImplicitInstance()->SetLeft(NumberBeforeKeyEnd(text));
+        restored = true;
     }
     // Searched in what follows the left key word only, where the writer puts it.
     p = InStr(text, U"Window_Pos_Top");
     if (p > 0) {
         text = Mid(text, p + 15);
         Window1::ImplicitInstance()->SetTop(NumberBeforeKeyEnd(text));
+        restored = true;
     }
+    // Saved on a larger or a second screen, the position may be out of reach now.
+    if (restored)
+        WindowReach::BringWithinReach(*Window1::ImplicitInstance());
     return true;
 }
 

@@ -7,9 +7,10 @@
 namespace GlobalMethodes {
 
 // Moves the drop zone to the left and top edges that the preferences file
-// holds, each where the file has it. A file that is missing, cannot be read,
-// is no regular file or holds more than 64 KiB moves nothing. Always returns
-// true.
+// holds, each where the file has it, then brings it within reach of the
+// screens it finds now (see WindowReach). A file that is missing, cannot be
+// read, is no regular file or holds more than 64 KiB moves nothing. Always
+// returns true.
 bool Load_Preferences();
 
 // Writes the drop zone's left and top edges to the preferences file, replacing

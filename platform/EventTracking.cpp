@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 Point g_currentEventLocation;
+std::optional<EventTracking::EventType> g_currentEventType;
 
 Point ScreenLocation(const QMouseEvent& event) {
     const QPointF global = event.globalPosition();
@@ -110,10 +111,15 @@ class EventTracking::Filter : public QObject {
 
 void EventTracking::SetCurrentEvent(const QMouseEvent& event) {
     g_currentEventLocation = ScreenLocation(event);
+    g_currentEventType = LeftButtonEventType(event);
 }
 
 Point EventTracking::CurrentEventLocation() {
     return g_currentEventLocation;
+}
+
+std::optional<EventTracking::EventType> EventTracking::CurrentEventType() {
+    return g_currentEventType;
 }
 
 EventTracking::EventTracking() : m_filter(std::make_unique<Filter>()) {}
@@ -123,8 +129,10 @@ EventTracking::~EventTracking() = default;
 std::optional<EventTracking::Event> EventTracking::NextEvent(const void* runLoopMode) {
     (void)runLoopMode;
     std::optional<Event> event = m_filter->Next();
-    if (event)
+    if (event) {
         g_currentEventLocation = event->location;
+        g_currentEventType = event->type;
+    }
     return event;
 }
 

@@ -31,6 +31,9 @@ class EventTracking {
     // Where on the screen the mouse event being handled happened; (0, 0)
     // before the first.
     static Point CurrentEventLocation();
+    // What the mouse event being handled is to the left button; none before
+    // the first and for another button's event.
+    static std::optional<EventType> CurrentEventType();
 
     EventTracking();
     ~EventTracking();

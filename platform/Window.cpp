@@ -3,11 +3,11 @@
 #include "platform/Compositing.h"
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
+#include "platform/Screen.h"
 #include "platform/WindowWidget.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <ranges>
@@ -71,8 +71,11 @@ bool Composites(QWidget& widget) {
 }
 
 QRect MainScreenArea() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    const std::vector<Screen> screens = Screen::List();
+    if (screens.empty())
+        return {};
+    const Screen& main = screens.front();
+    return {main.AvailableLeft, main.AvailableTop, main.AvailableWidth, main.AvailableHeight};
 }
 
 // A translucent surface needs an alpha channel, which the platform grants

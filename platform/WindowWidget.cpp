@@ -11,8 +11,11 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -21,22 +24,36 @@ namespace {
 // The dark tint of a heads-up-display panel, under what the window paints.
 const QColor kHUDTint(0, 0, 0, 160);
 
-// The file's path with exactly its bytes, as the URL percent-encodes them;
-// toLocalFile() would decode them as UTF-8 and lose those that are not.
-std::string LocalPath(const QUrl& url) {
-    const QByteArray path =
-        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+// Whether a file URL's host is this machine: none, "localhost" or its own name.
+bool NamesThisMachine(const QUrl& url) {
     const QString host = url.host();
-    return (host.isEmpty() ? path : "//" + host.toUtf8() + path).toStdString();
+    return host.isEmpty() || host == QLatin1String("localhost") ||
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
 
+// The absolute local path that a dragged URL names, with exactly the bytes it
+// percent-encodes (toLocalFile() would decode them as UTF-8 and lose those
+// that are not); none for anything else. A drag comes from any program: a
+// relative path, another machine's file or a name cut at a NUL byte must not
+// reach the tool as some other local file.
+std::optional<std::string> LocalPath(const QUrl& url) {
+    if (!url.isLocalFile() || !NamesThisMachine(url))
+        return std::nullopt;
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!path.startsWith('/') || path.contains('\0'))
+        return std::nullopt;
+    return path.toStdString();
+}
+
+// Each dragged URL as its local file or folder; nil where it names none.
 std::vector<FolderItem> DraggedItems(const QMimeData* data) {
     std::vector<FolderItem> items;
     if (!data)
         return items;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            items.emplace_back(LocalPath(url));
+        if (const std::optional<std::string> path = LocalPath(url))
+            items.emplace_back(*path);
         else
             items.emplace_back();
     }

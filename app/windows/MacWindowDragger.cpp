@@ -31,6 +31,11 @@ void DragWindow(platform::Window* window) {
                      U"/System/Library/Frameworks/AppKit.framework/Versions/C/AppKit");
     if (!window)
         throw platform::NilObjectException("DragWindow: nil window");
+    // Started by another button, the drag would hold all input until some
+    // later left release, and move the window to wherever the next left
+    // click falls.
+    if (EventTracking::CurrentEventType() != EventTracking::EventType::LeftMouseDown)
+        return;
     const platform::Window::HandlerScope hold(*window);
     platform::NativeWindow nativeWindow(*window);
     EventTracking tracking;

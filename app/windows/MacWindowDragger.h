@@ -13,8 +13,9 @@ namespace MacWindowDragger {
 
 // To be called while the application handles the left-mouse-down that starts
 // the drag: from that press on, the window follows the pointer until the left
-// button is released. Raises NilObjectException for a nil window, before any
-// event is taken.
+// button is released. While any other event is handled (another button's
+// press, say) it does nothing. Raises NilObjectException for a nil window,
+// before any event is taken.
 void DragWindow(platform::Window* window);
 
 // The pointer-sized value stored at a data symbol that the library exports

@@ -9,12 +9,14 @@
 #include "engine/FileTypes1.h"
 #include "platform/CGContextMBS.h"
 #include "platform/Color.h"
+#include "platform/EventTracking.h"
 #include "platform/FolderItem.h"
 #include "platform/MaskedImage.h"
 #include "platform/Runtime.h"
 #include "platform/RuntimeException.h"
 
 using platform::Canvas;
+using platform::EventTracking;
 using platform::FolderItem;
 using platform::Graphics;
 using platform::TextArea;
@@ -142,8 +144,9 @@ void Window1::closeCanvas_Paint(Canvas&, Graphics& g) {
     g.DrawPicture(closebuttonHUD(), 0, 0, 21, 22, 0, 0, 37, 38);
 }
 
+// Only the left button presses it: a right-click must not quit.
 bool Window1::closeCanvas_MouseDown(Canvas&, int, int) {
-    return true;
+    return EventTracking::CurrentEventType() == EventTracking::EventType::LeftMouseDown;
 }
 
 void Window1::closeCanvas_MouseUp(Canvas&, int, int) {

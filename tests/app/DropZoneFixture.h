@@ -12,6 +12,7 @@
 #include "engine/GlobalProperties.h"
 #include "engine/LineBuffer.h"
 #include "platform/Runtime.h"
+#include "platform/Screen.h"
 #include "platform/Window.h"
 #include "tests/support/TestApplication.h"
 #include "tests/support/TestBundle.h"
@@ -41,6 +42,7 @@ class DropZoneTest : public testing::Test {
         platform::_ReleaseFrameworkState();
         platform::Window::OverrideTransparencySupport(std::nullopt);
         platform::Window::OverrideCompositing(std::nullopt);
+        platform::Screen::OverrideScreens(std::nullopt);
         GlobalMethodes::SetLineBufferAccessor({});
         FileTypes1::Release();
         GlobalProperties::DataTekst.clear();

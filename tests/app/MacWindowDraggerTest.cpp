@@ -68,7 +68,7 @@ class DragStarter : public QObject {
 
   private:
     static std::string ButtonName(QEvent* event) {
-        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? "left" : "right";
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? "left" : "other";
     }
 
     void StartDrag(const QMouseEvent& press) {
@@ -213,25 +213,38 @@ TEST_F(WindowDrag, OriginIsReadOnceBeforeTheEvents) {
     EXPECT_EQ(Position(), kStart + QPoint(1, 0));
 }
 
-TEST_F(WindowDrag, StartedOnAnotherButtonItWaitsForTheLeftOne) {
-    starter.startButton = Qt::RightButton;
+class WindowDragOnAnotherButton : public WindowDrag,
+                                  public testing::WithParamInterface<Qt::MouseButton> {};
+
+TEST_P(WindowDragOnAnotherButton, EndsAtOnceAndTakesNoEvent) {
+    const Qt::MouseButton button = GetParam();
+    starter.startButton = button;
     Feed({[&] {
-              SendMouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {102, 102});
+              SendMouse(QEvent::MouseMove, Qt::NoButton, button, {102, 102});
           },
           [&] {
-              SendMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton | Qt::RightButton,
+              SendMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton | button,
                         {104, 103});
           },
           [&] {
-              SendMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, {109, 111});
+              SendMouse(QEvent::MouseButtonRelease, Qt::LeftButton, button, {109, 111});
           }});
 
-    Press(Qt::RightButton, {100, 100});
-
-    EXPECT_EQ(Position(), kStart + QPoint(4, 3));
+    Press(button, {100, 100});
+    EXPECT_EQ(starter.seen, (std::vector<std::string>{"press other", "drag over"}))
+        << "the drag is over before any later event";
     DeliverEvents();
-    EXPECT_EQ(starter.seen, (std::vector<std::string>{"press right", "drag over", "move"}));
+
+    EXPECT_EQ(Position(), kStart) << "the left click that follows moves nothing";
+    EXPECT_EQ(starter.seen, (std::vector<std::string>{"press other", "drag over", "move",
+                                                      "press left", "release left"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WindowDragOnAnotherButton,
+                         testing::Values(Qt::RightButton, Qt::MiddleButton),
+                         [](const testing::TestParamInfo<Qt::MouseButton>& info) {
+                             return info.param == Qt::RightButton ? "Right" : "Middle";
+                         });
 
 TEST_F(WindowDrag, KeysAndOtherButtonsWaitAndComeInTheirOrderAfterTheDrag) {
     Feed({[&] {
@@ -257,7 +270,7 @@ TEST_F(WindowDrag, KeysAndOtherButtonsWaitAndComeInTheirOrderAfterTheDrag) {
     EXPECT_EQ(Position(), kStart + QPoint(10, -10));
     DeliverEvents();
     EXPECT_EQ(starter.seen, (std::vector<std::string>{"press left", "drag over", "key A",
-                                                      "press right", "key B"}));
+                                                      "press other", "key B"}));
 }
 
 TEST_F(WindowDrag, ShortcutPressedDuringTheDragFiresAfterIt) {

@@ -87,9 +87,10 @@ class FileOpening : public DropZoneTest {
 
     Window1* dropZone = nullptr;
 
+    QMimeData m_mime;
+
   private:
     QTemporaryDir m_media;
-    QMimeData m_mime;
 };
 
 TEST_F(FileOpening, ThreeDroppedFilesOpenThreeInspectorsInDragOrderThenComeForward) {
@@ -194,6 +195,42 @@ TEST_F(FileOpening, ANameThatIsNotUtf8IsDroppedWithExactlyItsBytes) {
     EXPECT_EQ(Inspectors()[0]->Widget().windowTitle().toStdU32String(),
               platform::Displayable(Text(file)))
         << "shown readably";
+}
+
+TEST_F(FileOpening, HostileUriListsOpenOnlyTheirLocalFilesAndTheApplicationRuns) {
+    const fs::path cut = Wav("cut.wav");
+    const fs::path remote = Wav("remote.wav");
+    const fs::path good = Wav("good.wav");
+    m_bundle.SetTool(kStandInTool);
+    const QByteArray hostile = "file:cut.wav\r\n"
+                               "file://otherhost" +
+                               Url(remote).path().toUtf8() +
+                               "\r\n"
+                               // Cut at the NUL byte, this would name cut.wav.
+                               "file://" +
+                               Url(cut).path().toUtf8() +
+                               "%00.wav\r\n"
+                               "http://example.org/good.wav\r\n";
+    const std::pair<QByteArray, bool> drags[] = {{hostile, false},
+                                                 {hostile + Url(good).toEncoded() + "\r\n", true}};
+
+    for (const auto& [list, accepted] : drags) {
+        SCOPED_TRACE(accepted);
+        m_mime.setData("text/uri-list", list);
+        QDragEnterEvent enter(QPoint(60, 60), Qt::CopyAction, &m_mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&dropZone->Widget(), &enter);
+        EXPECT_EQ(enter.isAccepted(), accepted);
+        // Dropped all the same, as another window system might.
+        QDropEvent drop(QPointF(60, 60), Qt::CopyAction, &m_mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&dropZone->Widget(), &drop);
+        EXPECT_EQ(drop.isAccepted(), accepted);
+    }
+
+    EXPECT_EQ(m_bundle.ToolArguments(), std::vector<std::string>{good.native()});
+    ASSERT_EQ(Inspectors().size(), 1u);
+    EXPECT_EQ(Inspectors()[0]->Title(), Text(good));
+    EXPECT_FALSE(platform::Quitting());
+    EXPECT_TRUE(dropZone->Visible());
 }
 
 TEST_F(FileOpening, AQuitWhileADroppedFilesToolHangsEndsTheDropAtOnce) {

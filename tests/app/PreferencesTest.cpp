@@ -2,6 +2,7 @@
 
 #include "app/windows/Window1.h"
 #include "platform/RuntimeException.h"
+#include "platform/Screen.h"
 #include "platform/SpecialFolder.h"
 #include "tests/app/DropZoneFixture.h"
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace GlobalMethodes;
 
@@ -78,11 +80,14 @@ class PreferencesFolder : public DropZoneTest {
     }
 };
 
-// ... and its drop zone, open.
+// ... and its drop zone, open, on a screen that takes every position the
+// window system places, so that each number shows as it was read.
 class PreferencesFile : public PreferencesFolder {
   protected:
     void SetUp() override {
         PreferencesFolder::SetUp();
+        platform::Screen::OverrideScreens(
+            std::vector<platform::Screen>{{-40000, -40000, 80000, 80000}});
         window = Window1::ImplicitInstance();
         ASSERT_FALSE(window->IsClosed()) << "the drop zone did not open";
         MoveTo(kStartLeft, kStartTop);
@@ -345,19 +350,76 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const std::filesystem::path& file) {
                                   PutText(file, KeysAtTheEndOf(kMostBytes + 1));
                               },
-                              std::nullopt, std::nullopt},
-                    StartCase{"beyond what the window system places",
-                              [](const std::filesystem::path& file) {
-                                  PutText(file, SavedText(100000, -100000));
-                              },
-                              kHighest, kLowest}),
+                              std::nullopt, std::nullopt}),
     CaseName<StartCase>);
 
-TEST_F(PreferencesFolder, APositionBeyondTheScreenIsSavedAsShown) {
-    Write(SavedText(100000, 100000));
-    Window1::ImplicitInstance();
-    EXPECT_TRUE(Save_Preferences());
-    EXPECT_EQ(Read(), SavedText(kHighest, kHighest));
+// A saved position against the screens of now: where the drop zone (120 x
+// 120) opens, and what the next quit saves.
+struct ReachCase {
+    const char* what;
+    std::vector<platform::Screen> screens;
+    int savedLeft;
+    int savedTop;
+    int left;
+    int top;
+};
+
+void PrintTo(const ReachCase& reachCase, std::ostream* out) {
+    *out << reachCase.what;
 }
+
+class PreferencesOnScreens : public PreferencesFolder,
+                             public testing::WithParamInterface<ReachCase> {};
+
+TEST_P(PreferencesOnScreens, DropZoneOpensWithinReachAndIsSavedThere) {
+    platform::Screen::OverrideScreens(GetParam().screens);
+    Write(SavedText(GetParam().savedLeft, GetParam().savedTop));
+    Window1* window = Window1::ImplicitInstance();
+    ASSERT_TRUE(window->Visible()) << "the drop zone did not open";
+    EXPECT_EQ(window->Left(), GetParam().left);
+    EXPECT_EQ(window->Top(), GetParam().top);
+
+    window->Close();
+    EXPECT_EQ(SpentQuitCode(), 0);
+    EXPECT_EQ(Read(), SavedText(GetParam().left, GetParam().top));
+}
+
+const std::vector<platform::Screen> kOneScreen = {{0, 0, 1600, 1000}};
+
+INSTANTIATE_TEST_SUITE_P(
+    OneScreen, PreferencesOnScreens,
+    testing::Values(
+        ReachCase{"wholly on", kOneScreen, 300, 200, 300, 200},
+        ReachCase{"in the top left corner", kOneScreen, 0, 0, 0, 0},
+        ReachCase{"in the bottom right corner", kOneScreen, 1480, 880, 1480, 880},
+        ReachCase{"half off the left", kOneScreen, -60, 500, -60, 500},
+        ReachCase{"half off the right", kOneScreen, 1540, 500, 1540, 500},
+        ReachCase{"half off the top", kOneScreen, 700, -60, 700, -60},
+        ReachCase{"half off the bottom", kOneScreen, 700, 940, 700, 940},
+        ReachCase{"a point more than half off the left", kOneScreen, -61, 500, 0, 500},
+        ReachCase{"a point more than half off the bottom", kOneScreen, 700, 941, 700, 880},
+        ReachCase{"a quarter on at a corner", kOneScreen, -60, -60, 0, 0},
+        ReachCase{"wholly off the left", kOneScreen, -500, 300, 0, 300},
+        ReachCase{"wholly off the right", kOneScreen, 3000, 300, 1480, 300},
+        ReachCase{"wholly off the top", kOneScreen, 700, -400, 700, 0},
+        ReachCase{"wholly off the bottom", kOneScreen, 700, 5000, 700, 880},
+        ReachCase{"the far corner", kOneScreen, 3000, 2000, 1480, 880},
+        ReachCase{"beyond what the window system places", kOneScreen, 100000, -100000, 1480, 0},
+        ReachCase{"above a panel at the top", {{0, 30, 1600, 970}}, 300, -100, 300, 30},
+        ReachCase{"on a screen smaller than the drop zone", {{500, 500, 100, 50}}, 0, 0, 500, 500}),
+    CaseName<ReachCase>);
+
+// A second screen to the right of the first, and taller.
+const std::vector<platform::Screen> kTwoScreens = {{0, 0, 1600, 1000}, {1600, 0, 1920, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoScreens, PreferencesOnScreens,
+    testing::Values(ReachCase{"on the second", kTwoScreens, 3000, 500, 3000, 500},
+                    ReachCase{"half on each", kTwoScreens, 1540, 500, 1540, 500},
+                    ReachCase{"below the first, nearer the second", kTwoScreens, 1590, 1050, 1600,
+                              960},
+                    ReachCase{"beyond the second", kTwoScreens, 6000, 500, 3400, 500},
+                    ReachCase{"left of the first", kTwoScreens, -300, 1050, 0, 880}),
+    CaseName<ReachCase>);
 
 } // namespace

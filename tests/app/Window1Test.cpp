@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
@@ -231,6 +232,53 @@ TEST_F(DropZone, PressOnTheArtworkDragsTheDropZoneUntilTheRelease) {
     EXPECT_EQ(window->Left(), 215);
     EXPECT_EQ(window->Top(), 140);
 }
+
+// A press of the right or the middle button, on the artwork or on the close
+// button, and the left click on another window that follows.
+class DropZoneOtherButton : public DropZone, public testing::WithParamInterface<Qt::MouseButton> {};
+
+TEST_P(DropZoneOtherButton, NeitherDragsNorClosesAndTheNextClickElsewhereIsItsOwn) {
+    Window1* window = Open();
+    window->SetLeft(200);
+    window->SetTop(150);
+    QPushButton elsewhere("Export");
+    elsewhere.setGeometry(600, 400, 100, 40);
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    int clicked = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&clicked] { ++clicked; });
+    // Sent to the native windows, as the window system's events come.
+    const auto send = [](QWidget& to, QEvent::Type type, Qt::MouseButton button,
+                         Qt::MouseButtons buttons, QPointF screen) {
+        const QPointF local = screen - QPointF(to.pos());
+        QMouseEvent event(type, local, local, screen, button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(to.windowHandle(), &event);
+    };
+    const Qt::MouseButton button = GetParam();
+    for (const QPointF at : {QPointF(260, 250), QPointF(205, 155)}) {
+        SCOPED_TRACE(at.x());
+        // Should the press start a drag, the click comes while it lasts.
+        QTimer::singleShot(0, &elsewhere, [&] {
+            send(elsewhere, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {650, 420});
+            send(elsewhere, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {650, 420});
+        });
+        send(window->Widget(), QEvent::MouseButtonPress, button, button, at);
+        send(window->Widget(), QEvent::MouseButtonRelease, button, Qt::NoButton, at);
+        QApplication::processEvents();
+
+        ASSERT_FALSE(platform::Quitting()) << "the drop zone is going";
+        EXPECT_TRUE(window->Visible());
+        EXPECT_EQ(window->Left(), 200);
+        EXPECT_EQ(window->Top(), 150);
+    }
+    EXPECT_EQ(clicked, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DropZoneOtherButton,
+                         testing::Values(Qt::RightButton, Qt::MiddleButton),
+                         [](const testing::TestParamInfo<Qt::MouseButton>& info) {
+                             return info.param == Qt::RightButton ? "Right" : "Middle";
+                         });
 
 TEST_F(DropZone, WithoutPreferencesItOpensCentredOnTheScreen) {
     Window1* window = Open();

@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -269,6 +270,77 @@ TEST_F(WindowDrops, DragLeavingWithoutADropRaisesDragExit) {
     EXPECT_EQ(window->events, (std::vector<std::string>{"drag enter", "drag exit"}));
     EXPECT_TRUE(window->dropped.empty());
 }
+
+// A text/uri-list as any program may offer it: "{dir}" stands for the
+// test's folder, "{host}" for this machine's name. `items` are the names in
+// that folder that arrive, in order, "" for an item passed over; none when
+// the drag is refused.
+struct UriListCase {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::string> items;
+};
+
+void PrintTo(const UriListCase& uriListCase, std::ostream* out) {
+    *out << uriListCase.what;
+}
+
+class WindowUriLists : public WindowDrops, public testing::WithParamInterface<UriListCase> {
+  protected:
+    QByteArray UriList() const {
+        QByteArray list;
+        for (const std::string& line : GetParam().lines)
+            list += QByteArray::fromStdString(line)
+                        .replace("{dir}", QUrl::fromLocalFile(dir.path()).path().toUtf8())
+                        .replace("{host}", QSysInfo::machineHostName().toUtf8()) +
+                    "\r\n";
+        return list;
+    }
+};
+
+TEST_P(WindowUriLists, OnlyAbsoluteLocalPathsArrive) {
+    mime.setData("text/uri-list", UriList());
+    const bool expected = !GetParam().items.empty();
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(&Widget(), &enter);
+    EXPECT_EQ(enter.isAccepted(), expected);
+    EXPECT_EQ(Drop(), expected);
+
+    std::vector<std::string> arrived;
+    for (const FolderItem& item : window->dropped)
+        arrived.push_back(
+            item ? item.NativePath().lexically_relative(dir.path().toStdString()).string() : "");
+    EXPECT_EQ(arrived, GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, WindowUriLists,
+    testing::Values(
+        UriListCase{"a good one", {"file://{dir}/a.mov"}, {"a.mov"}},
+        UriListCase{"relative", {"file:a.mov", "file:{dir}/b.mov"}, {"", "b.mov"}},
+        UriListCase{"relative only", {"file:a.mov", "file:./b.mov", "file:"}, {}},
+        UriListCase{
+            "another host", {"file://otherhost{dir}/a.mov", "file://{dir}/b.mov"}, {"", "b.mov"}},
+        UriListCase{"localhost and this machine",
+                    {"file://localhost{dir}/a.mov", "file://{host}{dir}/b.mov"},
+                    {"a.mov", "b.mov"}},
+        // Cut at the NUL, the name would be that of the text file.
+        UriListCase{
+            "a NUL byte", {"file://{dir}/notes.txt%00.mov", "file://{dir}/b.mov"}, {"", "b.mov"}},
+        UriListCase{"a NUL byte only", {"file://{dir}/notes.txt%00.mov"}, {}},
+        UriListCase{
+            "a web address", {"http://example.org/a.mov", "file://{dir}/a.mov"}, {"", "a.mov"}},
+        UriListCase{"bytes that are not UTF-8", {"file://{dir}/%FF%FE.mov"}, {"\xFF\xFE.mov"}},
+        UriListCase{"nothing good",
+                    {"file:a.mov", "file://otherhost{dir}/a.mov", "file://{dir}/a.mov%00",
+                     "ftp://{host}{dir}/a.mov", "not a url"},
+                    {}}),
+    [](const testing::TestParamInfo<UriListCase>& info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
 
 TEST_F(WindowDrops, WindowThatAcceptsNoFileTypesTakesNoDrops) {
     auto* other = Window::Create<EventWindow>();
