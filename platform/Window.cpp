@@ -23,6 +23,12 @@ std::vector<Window*>& WindowList() {
     return windows;
 }
 
+// The windows in the order they came forward, the front one last.
+std::vector<Window*>& FrontOrder() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
 // Every window object not yet destroyed, closed ones included.
 std::vector<Window*>& LivingWindows() {
     static std::vector<Window*> windows;
@@ -95,6 +101,7 @@ Window::Window() : m_widget(std::make_unique<WindowWidget>(*this)) {
 
 Window::~Window() {
     std::erase(WindowList(), this);
+    std::erase(FrontOrder(), this);
     std::erase(LivingWindows(), this);
     m_controls.clear();
 }
@@ -106,6 +113,18 @@ void Window::DestroyAll() {
 
 std::vector<Window*> Window::List() {
     return WindowList();
+}
+
+Window* Window::Front() {
+    for (Window* window : std::views::reverse(FrontOrder()))
+        if (window->Visible())
+            return window;
+    return nullptr;
+}
+
+void Window::ComeToFront() {
+    std::erase(FrontOrder(), this);
+    FrontOrder().push_back(this);
 }
 
 void Window::Adopt(Window* window) {
@@ -248,6 +267,8 @@ void Window::Show() {
     Place();
     m_widget->show();
     m_widget->raise();
+    // In front from now on, though the window system activates it later or never.
+    ComeToFront();
 }
 
 void Window::Close(bool appQuitting) {
