@@ -13,7 +13,8 @@ namespace platform {
 // The runtime of the process, made first thing in main and destroyed last.
 // It takes the documents named on the command line (absolute paths, in
 // order) for the application's OpenDocument event. Only one instance runs
-// per user: a later launch hands its documents to the running one.
+// per user: a later launch hands its documents to the running one, with its
+// startup id, which the window that opens for them answers.
 class Runtime {
   public:
     Runtime(int& argc, char** argv);

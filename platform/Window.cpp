@@ -3,6 +3,7 @@
 #include "platform/Compositing.h"
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
+#include "platform/StartupNotification.h"
 #include "platform/WindowWidget.h"
 
 #include <QCoreApplication>
@@ -265,7 +266,7 @@ void Window::Show() {
     if (m_closed || Quitting())
         return;
     Place();
-    m_widget->show();
+    ShowAnsweringLaunch(*m_widget);
     m_widget->raise();
     // In front from now on, though the window system activates it later or never.
     ComeToFront();
