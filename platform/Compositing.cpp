@@ -1,28 +1,19 @@
 #include "platform/Compositing.h"
 
-#include <QGuiApplication>
+#include "platform/X11Connection.h"
+
 #include <QWidget>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
-#include <xcb/xcb.h>
 
 namespace platform {
 
 namespace {
 
-// An xcb reply, freed as xcb asks.
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T> Reply<T> Owned(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
-
 // X numbers its screens by their place in the server's list of roots.
 std::optional<int> ScreenNumber(xcb_connection_t* connection, xcb_window_t window) {
-    const auto geometry =
-        Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const auto geometry = OwnedReply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!geometry)
         return std::nullopt;
     int number = 0;
@@ -37,13 +28,13 @@ std::optional<int> ScreenNumber(xcb_connection_t* connection, xcb_window_t windo
 // A selection's atom exists once anyone has asked for it; without one there
 // is no owner.
 bool SelectionOwned(xcb_connection_t* connection, const std::string& selection) {
-    const auto atom = Owned(xcb_intern_atom_reply(
+    const auto atom = OwnedReply(xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 1, static_cast<uint16_t>(selection.size()), selection.data()),
         nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;
-    const auto owner = Owned(xcb_get_selection_owner_reply(
+    const auto owner = OwnedReply(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
     return owner && owner->owner != XCB_NONE;
 }
@@ -51,10 +42,7 @@ bool SelectionOwned(xcb_connection_t* connection, const std::string& selection) 
 } // namespace
 
 bool ScreenComposites(QWidget& window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return true;
     const std::optional<int> screen =

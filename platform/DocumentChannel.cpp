@@ -23,8 +23,13 @@ constexpr char kTaken = '\x06';
 // is not one of ours.
 constexpr qsizetype kMostPendingBytes = 64 * 1024;
 
-QByteArray BatchOf(const Documents& documents) {
+// Ahead of the startup id of the launch that hands its documents over.
+const QByteArray kStartupIdKey = "DESKTOP_STARTUP_ID=";
+
+QByteArray BatchOf(const Documents& documents, const std::string& startupId) {
     QByteArray message;
+    if (!startupId.empty())
+        message += kStartupIdKey + QByteArray::fromStdString(startupId) + '\0';
     for (const auto& document : documents)
         message += QByteArray::fromStdString(document.native()) + '\0';
     return message + '\0';
@@ -35,9 +40,9 @@ int Remaining(const QDeadlineTimer& deadline) {
 }
 
 // Why the documents were not taken; nothing once they were.
-std::optional<QString> FailedHandOver(QLocalSocket& socket, const Documents& documents,
+std::optional<QString> FailedHandOver(QLocalSocket& socket, const QByteArray& batch,
                                       const QDeadlineTimer& deadline) {
-    socket.write(BatchOf(documents));
+    socket.write(batch);
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(Remaining(deadline)))
             return socket.errorString();
@@ -67,7 +72,8 @@ QString DocumentChannelName() {
     return folder + '/' + QCoreApplication::applicationName();
 }
 
-bool HandOverDocuments(const QString& channel, const Documents& documents) {
+bool HandOverDocuments(const QString& channel, const Documents& documents,
+                       const std::string& startupId) {
     const QDeadlineTimer deadline(kHandOverMilliseconds);
     QLocalSocket socket;
     socket.connectToServer(channel);
@@ -78,7 +84,7 @@ bool HandOverDocuments(const QString& channel, const Documents& documents) {
             return false;
         failure = socket.errorString();
     } else {
-        failure = FailedHandOver(socket, documents, deadline);
+        failure = FailedHandOver(socket, BatchOf(documents, startupId), deadline);
     }
     socket.abort();
     if (failure)
@@ -90,6 +96,7 @@ bool HandOverDocuments(const QString& channel, const Documents& documents) {
 struct DocumentServer::Batch {
     QByteArray pending;
     Documents documents;
+    std::string startupId;
 };
 
 DocumentServer::DocumentServer(const QString& channel, Receiver receive)
@@ -129,16 +136,19 @@ void DocumentServer::Read(QLocalSocket& connection, Batch& batch) {
         const QByteArray path = batch.pending.left(end);
         if (path.startsWith('/'))
             batch.documents.emplace_back(path.toStdString());
+        else if (path.startsWith(kStartupIdKey))
+            batch.startupId = path.sliced(kStartupIdKey.size()).toStdString();
         if (!path.isEmpty())
             continue;
         // From the event loop, not from inside the socket's signal: the
         // documents' handlers turn the event loop, which may delete the
         // connection while the socket still runs its signal.
-        if (!batch.documents.empty())
+        if (!batch.documents.empty() || !batch.startupId.empty())
             QMetaObject::invokeMethod(
                 &m_server,
-                [this, documents = std::exchange(batch.documents, {})]() mutable {
-                    m_receive(std::move(documents));
+                [this, documents = std::exchange(batch.documents, {}),
+                 startupId = std::exchange(batch.startupId, {})]() mutable {
+                    m_receive(std::move(documents), std::move(startupId));
                 },
                 Qt::QueuedConnection);
         connection.write(&kTaken, 1);

@@ -3,24 +3,11 @@
 #include "platform/Window.h"
 #include "platform/WindowWidget.h"
 
-#include <QApplication>
-#include <ranges>
-
 namespace platform {
 
 namespace {
 
 int g_timesBroughtForward = 0;
-
-// The window the user last worked in: the active one, or else the newest shown.
-QWidget* FrontWindow() {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    for (Window* window : std::views::reverse(Window::List()))
-        if (window->Visible())
-            return &window->Widget();
-    return nullptr;
-}
 
 } // namespace
 
@@ -29,9 +16,9 @@ void ProcessMBS::SetFrontProcessWithOptions(int options) {
     if (!m_isCurrent)
         return;
     ++g_timesBroughtForward;
-    if (QWidget* front = FrontWindow()) {
-        front->raise();
-        front->activateWindow();
+    if (Window* front = Window::Front()) {
+        front->Widget().raise();
+        front->Widget().activateWindow();
     }
 }
 

@@ -12,9 +12,9 @@ class ProcessMBS {
 
     // Makes this object stand for the running application.
     void GetCurrentProcess() { m_isCurrent = true; }
-    // Brings the process forward: its front window is raised and activated.
-    // Only the front window comes forward, whatever the options; an object
-    // that stands for no process does nothing.
+    // Brings the process forward: its front window (Window::Front) is raised
+    // and activated. Only the front window comes forward, whatever the
+    // options; an object that stands for no process does nothing.
     void SetFrontProcessWithOptions(int options);
 
     // How often the application has been brought forward; for tests.

@@ -7,6 +7,7 @@
 #include "platform/RuntimeApplication.h"
 #include "platform/RuntimeException.h"
 #include "platform/Shell.h"
+#include "platform/StartupNotification.h"
 #include "platform/Window.h"
 
 #include <QLockFile>
@@ -100,6 +101,18 @@ void QueueDocuments(Documents documents) {
     DeliverDocuments();
 }
 
+// The window of the first document answers the launch that handed them over.
+void ReceiveHandOver(Documents documents, std::string startupId) {
+    if (!startupId.empty()) {
+        qCInfo(lcRuntime) << "Launch" << startupId.c_str();
+        if (documents.empty())
+            EndLaunch(startupId);
+        else
+            AwaitWindowForLaunch(startupId);
+    }
+    QueueDocuments(std::move(documents));
+}
+
 // Newest first, as the windows stand in front of each other.
 void CloseWindows() {
     const std::vector<Window*> windows = Window::List();
@@ -162,6 +175,8 @@ struct Runtime::Impl {
 };
 
 Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
+    // Before the connection to the window system takes it from the environment.
+    const std::string startupId = StartupIdOfThisLaunch();
     m_impl->application = std::make_unique<RuntimeApplication>(argc, argv, EscapeEventLoop);
     // From the start: a request that comes during the hand-over waits for the loop.
     WatchTerminationRequests();
@@ -171,12 +186,12 @@ Runtime::Runtime(int& argc, char** argv) : m_impl(std::make_unique<Impl>()) {
         // Two launches at once must not both serve the channel.
         QLockFile lock(channel + ".lock");
         lock.tryLock(kLockWaitMilliseconds);
-        if (HandOverDocuments(channel, documents)) {
+        if (HandOverDocuments(channel, documents, startupId)) {
             m_impl->handedOver = true;
             Current().finalResult = namedNothing ? 1 : 0;
             return;
         }
-        Current().server = std::make_unique<DocumentServer>(channel, QueueDocuments);
+        Current().server = std::make_unique<DocumentServer>(channel, ReceiveHandOver);
     }
     QueueDocuments(std::move(documents));
 }

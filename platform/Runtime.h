@@ -14,7 +14,8 @@ namespace platform {
 // It takes the documents named on the command line (absolute paths, in
 // order) for the application's OpenDocument event; a name of nothing that
 // exists gets a line on standard error instead. Only one instance runs per
-// user: a later launch hands its documents to the running one.
+// user: a later launch hands its documents to the running one, with its
+// startup id, which the window that opens for them answers.
 class Runtime {
   public:
     Runtime(int& argc, char** argv);

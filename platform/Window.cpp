@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
+#include "platform/StartupNotification.h"
 #include "platform/WindowWidget.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,12 @@ namespace platform {
 namespace {
 
 std::vector<Window*>& WindowList() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+// The windows in the order they came forward, the front one last.
+std::vector<Window*>& FrontOrder() {
     static std::vector<Window*> windows;
     return windows;
 }
@@ -98,6 +105,7 @@ Window::Window() : m_widget(std::make_unique<WindowWidget>(*this)) {
 
 Window::~Window() {
     std::erase(WindowList(), this);
+    std::erase(FrontOrder(), this);
     std::erase(LivingWindows(), this);
     m_controls.clear();
 }
@@ -109,6 +117,18 @@ void Window::DestroyAll() {
 
 std::vector<Window*> Window::List() {
     return WindowList();
+}
+
+Window* Window::Front() {
+    for (Window* window : std::views::reverse(FrontOrder()))
+        if (window->Visible())
+            return window;
+    return nullptr;
+}
+
+void Window::ComeToFront() {
+    std::erase(FrontOrder(), this);
+    FrontOrder().push_back(this);
 }
 
 void Window::Adopt(Window* window) {
@@ -249,8 +269,10 @@ void Window::Show() {
     if (m_closed || Quitting())
         return;
     Place();
-    m_widget->show();
+    ShowAnsweringLaunch(*m_widget);
     m_widget->raise();
+    // In front from now on, though the window system activates it later or never.
+    ComeToFront();
 }
 
 void Window::Close(bool appQuitting) {

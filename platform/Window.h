@@ -51,6 +51,10 @@ class Window {
 
     // The open windows, oldest first.
     static std::vector<Window*> List();
+    // The shown window in front of the application's others: the one shown
+    // or activated last, as the user saw it come forward; nullptr when none
+    // shows.
+    static Window* Front();
     // Destroys every window object, open or closed; for the end of the process.
     static void DestroyAll();
 
@@ -193,6 +197,8 @@ class Window {
     void FollowResize(int newWidth, int newHeight);
     void Construct();
     void Destroy();
+    // Makes the window the application's front window.
+    void ComeToFront();
     void ApplyWindowFlags();
     // Takes the design placement, once: a window placed or moved stays put.
     void Place();

@@ -124,6 +124,13 @@ void WindowWidget::showEvent(QShowEvent* event) {
         m_paintedShape->Follow();
 }
 
+// The window the user turns to comes in front of the application's others.
+void WindowWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_window.ComeToFront();
+}
+
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     EventTracking::SetCurrentEvent(*event);

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
   poppler-utils
+  desktop-file-utils
 )
 
 missing=()

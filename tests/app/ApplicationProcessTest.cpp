@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -88,9 +89,11 @@ class ApplicationProcessTest : public testing::Test {
     }
 
     QProcess& Launch(const QStringList& arguments, const QString& workingFolder = {},
-                     const QString& program = Executable()) {
+                     const QString& program = Executable(), const QProcessEnvironment& more = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DESKTOP_STARTUP_ID");
+        environment.insert(more);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
         environment.insert("HOME", m_home.path());
@@ -182,6 +185,26 @@ TEST_F(ApplicationProcessTest, ASecondLaunchHandsItsDocumentsToTheFirstAndEnds) 
     EXPECT_TRUE(AwaitLine(first, log, "tarvik.runtime: OpenDocument " + last.toUtf8()))
         << log.toStdString();
     EXPECT_LT(log.indexOf("b.mkv"), log.indexOf("c d.avi"));
+    EXPECT_EQ(QuitBySignal(first, log), 0);
+}
+
+TEST_F(ApplicationProcessTest, ALaunchHandsItsStartupIdOverWithItsDocumentsOrAlone) {
+    QByteArray log;
+    QProcess& first = Launch({});
+    ASSERT_TRUE(AwaitLine(first, log, "tarvik.runtime: Open")) << log.toStdString();
+
+    for (const auto& [documents, startupId] :
+         {std::pair{QStringList{"/media/b.mkv"}, QString("launcher-7_TIME42")},
+          std::pair{QStringList{}, QString("launcher 8_TIME43")}}) {
+        QProcessEnvironment launcher;
+        launcher.insert("DESKTOP_STARTUP_ID", startupId);
+        QProcess& later = Launch(documents, {}, Executable(), launcher);
+        ASSERT_TRUE(later.waitForFinished(kPatience));
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_TRUE(AwaitLine(first, log, "tarvik.runtime: Launch " + startupId.toUtf8()))
+            << log.toStdString();
+    }
+    EXPECT_TRUE(log.contains("tarvik.runtime: OpenDocument /media/b.mkv\n"));
     EXPECT_EQ(QuitBySignal(first, log), 0);
 }
 

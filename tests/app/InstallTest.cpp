@@ -1,7 +1,7 @@
 // `make install` into a prefix of the test's own: the bundle with its tool
-// link, and a desktop entry whose Exec line names the installed executable
-// (read back by the desktop-entry quoting rules) and whose MIME types cover
-// the accepted media.
+// link, and a desktop entry that the system's validator accepts, whose Exec
+// line names the installed executable (read back by the desktop-entry quoting
+// rules) and whose MIME types cover the accepted media.
 
 #include "engine/FileTypes1.h"
 #include "platform/FileType.h"
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -125,6 +126,18 @@ TEST_F(Install, ExecLineStartsTheInstalledExecutableWithTheFiles) {
     EXPECT_TRUE(fs::is_symlink(Bundle() / "Contents/Resources/mediainfo"));
     EXPECT_TRUE(fs::exists(Bundle() / "Contents/Resources/dropzone.png"));
     EXPECT_FALSE(fs::exists(Bundle() / "Contents/.hidden")) << "a run's hidden list stays behind";
+}
+
+TEST_F(Install, EntryPassesTheDesktopEntryValidator) {
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-utils is not installed";
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {Entry()});
+    ASSERT_TRUE(validate.waitForFinished(60000));
+    const QByteArray report = validate.readAll();
+    EXPECT_EQ(validate.exitCode(), 0) << report.toStdString();
+    EXPECT_EQ(report, "") << "not even a hint";
 }
 
 TEST_F(Install, EntryOffersTheApplicationForEveryAcceptedMediaTypeAndFolders) {

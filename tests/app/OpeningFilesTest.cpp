@@ -14,10 +14,13 @@
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using platform::String;
@@ -162,6 +165,30 @@ TEST_F(FileOpening, EachOpenedDocumentGetsAnInspectorAndBringsTheApplicationForw
     App().Event_OpenDocument(platform::FolderItem());
     EXPECT_EQ(Inspectors().size(), 1u) << "an event without a file does nothing";
     EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward + 1);
+}
+
+TEST_F(FileOpening, TheNewInspectorComesForwardOverTheInspectorTheUserWorksIn) {
+    const fs::path earlier = Wav("earlier.wav");
+    const fs::path later = Wav("later.wav");
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"handed over", [&] { App().Event_OpenDocument(platform::FolderItem(later)); }},
+        {"dropped", [&] { Drop({Url(later)}); }},
+    };
+    for (const auto& [road, open] : roads) {
+        SCOPED_TRACE(road);
+        App().Event_OpenDocument(platform::FolderItem(earlier));
+        HUDwindow* working = Inspectors().back();
+        working->Widget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&working->Widget()));
+
+        open();
+        QApplication::processEvents();
+
+        HUDwindow* opened = Inspectors().back();
+        EXPECT_EQ(opened->Title(), Text(later));
+        EXPECT_EQ(platform::Window::Front(), opened);
+        EXPECT_EQ(QApplication::activeWindow(), &opened->Widget());
+    }
 }
 
 TEST_F(FileOpening, DragThatLeavesWithoutDropChangesNothing) {

@@ -27,6 +27,12 @@ class Panel : public Window {
 class NativeSettings : public testing::Test {
   protected:
     void TearDown() override { Window::DestroyAll(); }
+
+    static void BringForward() {
+        ProcessMBS process;
+        process.GetCurrentProcess();
+        process.SetFrontProcessWithOptions(ProcessMBS::kFrontWindowOnly);
+    }
 };
 
 TEST_F(NativeSettings, HeadsUpDisplayStyleMaskMakesASeeThroughUtilityPanel) {
@@ -84,12 +90,44 @@ TEST_F(NativeSettings, CurrentProcessBringsItsFrontWindowForward) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&front->Widget()));
     const int before = ProcessMBS::TimesBroughtForward();
 
-    ProcessMBS process;
-    process.GetCurrentProcess();
-    process.SetFrontProcessWithOptions(ProcessMBS::kFrontWindowOnly);
+    BringForward();
 
     EXPECT_EQ(ProcessMBS::TimesBroughtForward(), before + 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&front->Widget()));
+}
+
+TEST_F(NativeSettings, TheWindowJustShownIsTheFrontWindowWhileAnotherIsStillActive) {
+    auto* working = Window::Create<Panel>();
+    working->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&working->Widget()));
+    auto* shown = Window::Create<Panel>();
+
+    // As on X, where the window system activates the new window later.
+    shown->Show();
+    ASSERT_EQ(QApplication::activeWindow(), &working->Widget());
+    BringForward();
+    QApplication::processEvents();
+
+    EXPECT_EQ(Window::Front(), shown);
+    EXPECT_EQ(QApplication::activeWindow(), &shown->Widget());
+}
+
+TEST_F(NativeSettings, TheWindowTheUserTurnsToIsTheFrontWindowUntilItCloses) {
+    auto* older = Window::Create<Panel>();
+    auto* newer = Window::Create<Panel>();
+    older->Show();
+    newer->Show();
+    older->Widget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&older->Widget()));
+    EXPECT_EQ(Window::Front(), older);
+
+    older->Close();
+    EXPECT_EQ(Window::Front(), newer);
+    BringForward();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&newer->Widget()));
+    newer->Close();
+    EXPECT_EQ(Window::Front(), nullptr);
+    BringForward();
 }
 
 TEST_F(NativeSettings, ProcessObjectThatStandsForNoProcessDoesNothing) {
