@@ -192,9 +192,10 @@ TEST_F(ApplicationProcessTest, ALaunchHandsItsStartupIdOverWithItsDocumentsOrAlo
     QByteArray log;
     QProcess& first = Launch({});
     ASSERT_TRUE(AwaitLine(first, log, "tarvik.runtime: Open")) << log.toStdString();
+    const QString file = MadeFile("media/b.mkv");
 
     for (const auto& [documents, startupId] :
-         {std::pair{QStringList{"/media/b.mkv"}, QString("launcher-7_TIME42")},
+         {std::pair{QStringList{file}, QString("launcher-7_TIME42")},
           std::pair{QStringList{}, QString("launcher 8_TIME43")}}) {
         QProcessEnvironment launcher;
         launcher.insert("DESKTOP_STARTUP_ID", startupId);
@@ -204,7 +205,7 @@ TEST_F(ApplicationProcessTest, ALaunchHandsItsStartupIdOverWithItsDocumentsOrAlo
         EXPECT_TRUE(AwaitLine(first, log, "tarvik.runtime: Launch " + startupId.toUtf8()))
             << log.toStdString();
     }
-    EXPECT_TRUE(log.contains("tarvik.runtime: OpenDocument /media/b.mkv\n"));
+    EXPECT_TRUE(log.contains("tarvik.runtime: OpenDocument " + file.toUtf8() + "\n"));
     EXPECT_EQ(QuitBySignal(first, log), 0);
 }
 
