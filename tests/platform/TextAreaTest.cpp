@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <string>
@@ -228,6 +230,30 @@ TEST(TextArea, LabelsTabsEndInOneValueColumnAndTheTextKeepsThem) {
 
     EXPECT_EQ(area.Text(), kLabelLines);
     EXPECT_EQ(Editor(area).toPlainText().toStdU32String(), kLabelLines);
+}
+
+TEST(TextArea, OnlyARunOfTabsAsLongAsALabelGetsTakesTheValueColumn) {
+    // A file's tag may hold a paragraph separator, which starts a line of its
+    // own, and any number of TABs after it.
+    const String tagLine = U"Xlabel" + String(100'000, U'\t') + U"end";
+    TextArea area;
+    area.SetTextFont(U"System");
+    area.SetTextSize(12);
+    area.SetText(kLabelLines + U"\nNine\t\t\t\t\t\t\t\t\t: 9\nTen\t\t\t\t\t\t\t\t\t\t: 10" +
+                 U"\nDescription\t\t\t\t\t\t: a" + Chr(0x2029) + tagLine);
+    area.Widget().resize(523, 473);
+    area.Widget().show();
+
+    const std::vector<int> colons = Colons(area, 9);
+    for (const int line : {1, 2, 6, 8})
+        EXPECT_EQ(colons[line], colons.front()) << "line " << line << " stands in the column";
+    const QTextDocument& document = *Editor(area).document();
+    EXPECT_FALSE(document.findBlockByNumber(6).blockFormat().tabPositions().isEmpty());
+    EXPECT_TRUE(document.findBlockByNumber(7).blockFormat().tabPositions().isEmpty());
+    const QTextBlock tag = document.lastBlock();
+    ASSERT_TRUE(tag.text().startsWith(u"Xlabel\t"));
+    EXPECT_TRUE(tag.blockFormat().tabPositions().isEmpty()) << "the tag keeps the ordinary stops";
+    EXPECT_EQ(area.Text().substr(area.Text().size() - tagLine.size()), tagLine);
 }
 
 TEST(TextArea, ValueColumnFollowsTheFont) {
