@@ -256,6 +256,47 @@ TEST(TextArea, OnlyARunOfTabsAsLongAsALabelGetsTakesTheValueColumn) {
     EXPECT_EQ(area.Text().substr(area.Text().size() - tagLine.size()), tagLine);
 }
 
+TEST(TextArea, ATextWithAWordLongerThanAnyFileNameWrapsAnywhere) {
+    String path;
+    for (int folder = 0; folder < 16; ++folder)
+        path += U"/" + String(255, U'n');
+    struct Case {
+        const char* name;
+        String text;
+        QTextOption::WrapMode wrap;
+    };
+    const Case cases[] = {
+        {"report", kLabelLines, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"longest path", U"Complete name\t: " + path, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"word of 1,000", U"Comment\t: " + String(1000, U'x'),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"word of 1,001", U"Comment\t: " + String(1001, U'x'), QTextOption::WrapAnywhere},
+        {"word of 100,000", kLabelLines + U"\nComment\t: " + String(100'000, U'x'),
+         QTextOption::WrapAnywhere},
+        {"words joined by no-break spaces",
+         U"Comment\t: " +
+             [] {
+                 String joined;
+                 for (int word = 0; word < 600; ++word)
+                     joined += U"ab" + Chr(0xA0);
+                 return joined;
+             }(),
+         QTextOption::WrapAnywhere},
+        {"report again", kLabelLines, QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    TextArea area;
+    area.SetScrollbarHorizontal(false);
+    area.Widget().resize(523, 473);
+    area.Widget().show();
+    for (const Case& c : cases) {
+        area.SetText(c.text);
+        EXPECT_EQ(Editor(area).wordWrapMode(), c.wrap) << c.name;
+        QString shown = Editor(area).document()->toRawText();
+        shown.replace(QChar::ParagraphSeparator, u'\n');
+        EXPECT_EQ(shown.toStdU32String(), c.text) << c.name;
+    }
+}
+
 TEST(TextArea, ValueColumnFollowsTheFont) {
     TextArea area;
     area.SetTextSize(12);
