@@ -1,7 +1,9 @@
 // The inspector's costs: the resident memory with 50 inspectors open, each
-// filled with a real report; and 100 small files opened at once until their
-// 100 inspectors are filled, against 100 bare runs of the tool on the same
-// files.
+// filled with a real report; 100 small files opened at once until their 100
+// inspectors are filled, against 100 bare runs of the tool on the same files;
+// and files whose tag holds a line of 100,000 TABs or a word of 100,000
+// characters, opened until their inspector is laid out and then printed into
+// a PDF file, against the same file with a short tag.
 
 #include "app/TarvikHUD.h"
 #include "app/windows/HUDwindow.h"
@@ -9,11 +11,17 @@
 #include "engine/GlobalProperties.h"
 #include "engine/LineBuffer.h"
 #include "engine/ReportRun.h"
+#include "platform/PrinterDialog.h"
 #include "platform/SpecialFolder.h"
 #include "platform/TextArea.h"
+#include "tests/support/PdfPrinter.h"
+#include "tests/support/TaggedFlac.h"
 #include "tests/support/WavFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +41,7 @@ namespace {
 constexpr int kInspectorsForMemory = 50;
 constexpr int kFilesOpened = 100;
 constexpr int kRounds = 5;
+constexpr int kTaggedRounds = 3;
 const String kPlaceholder = U"A transparent TextArea.\n";
 
 double ResidentMiB() {
@@ -93,6 +102,75 @@ bool OpenAll(platform::Application& app, const std::vector<fs::path>& files) {
     return std::ssize(inspectors) == std::ssize(files) && AllFilled(inspectors);
 }
 
+struct OpenAndPrint {
+    double open = 0;
+    double print = 0;
+};
+
+// The file through the open-document event until its inspector is laid out
+// whole, then the inspector's Print command into a PDF file, its
+// pressed-look flash included.
+OpenAndPrint OpenAndPrintOnce(platform::Application& app, const fs::path& file,
+                              const fs::path& pdf) {
+    OpenAndPrint costs;
+    HUDwindow* inspector = nullptr;
+    costs.open = Milliseconds([&] {
+        app.Event_OpenDocument(platform::FolderItem(file));
+        inspector = Inspectors().back();
+        QApplication::processEvents();
+        inspector->TextArea1().Editor().document()->documentLayout()->documentSize();
+    });
+    platform::SubstitutePrinterDialog([&] { return PdfPrinter(pdf); });
+    costs.print = Milliseconds([&] { inspector->Canvas2().MouseDown(5, 5); });
+    platform::SubstitutePrinterDialog({});
+    platform::Window::DestroyAll();
+    return costs;
+}
+
+OpenAndPrint MedianOpenAndPrint(platform::Application& app, const fs::path& file,
+                                const fs::path& pdf) {
+    std::vector<double> open;
+    std::vector<double> print;
+    for (int round = 0; round < kTaggedRounds; ++round) {
+        const OpenAndPrint costs = OpenAndPrintOnce(app, file, pdf);
+        open.push_back(costs.open);
+        print.push_back(costs.print);
+    }
+    return {Median(open), Median(print)};
+}
+
+// False when ffmpeg cannot make the files.
+bool CompareTags(platform::Application& app, const fs::path& folder) {
+    struct Tagged {
+        const char* name;
+        std::string comment;
+        fs::path file;
+        OpenAndPrint costs;
+    };
+    std::vector<Tagged> tagged = {
+        {"short_tag", "a", folder / "short tag.flac", {}},
+        {"100k_tab_tag", CommentWithALineOfTabs(), folder / "tabs tag.flac", {}},
+        {"100k_char_word_tag", "a " + std::string(100'000, 'x'), folder / "word tag.flac", {}},
+    };
+    const fs::path pdf = folder / "tagged report.pdf";
+    for (Tagged& tag : tagged) {
+        if (!WriteTaggedFlac(tag.file, tag.comment)) {
+            std::fprintf(stderr, "ffmpeg could not make %s\n", tag.file.c_str());
+            return false;
+        }
+        tag.costs = MedianOpenAndPrint(app, tag.file, pdf);
+        std::printf("%-20s open %7.1f ms  print %7.1f ms  (medians of %d)\n", tag.name,
+                    tag.costs.open, tag.costs.print, kTaggedRounds);
+    }
+    const OpenAndPrint& plain = tagged.front().costs;
+    for (auto tag = tagged.begin() + 1; tag != tagged.end(); ++tag) {
+        std::printf("ratio open_%s_vs_short_tag %.3f\n", tag->name, tag->costs.open / plain.open);
+        std::printf("ratio print_%s_vs_short_tag %.3f\n", tag->name,
+                    tag->costs.print / plain.print);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +216,5 @@ int main(int argc, char** argv) {
     std::printf("%d bare mediainfo median %.0f ms over %d rounds\n", kFilesOpened, bareMedian,
                 kRounds);
     std::printf("ratio open100_vs_bare_tool %.3f\n", openedMedian / bareMedian);
-    return 0;
+    return CompareTags(app, folder) ? 0 : 1;
 }

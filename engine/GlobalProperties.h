@@ -6,7 +6,8 @@
 
 namespace GlobalProperties {
 
-// The rearranged report of the last run that found the tool's log.
+// The rearranged report of the last run that ended before a quit request;
+// empty when its tool left no log.
 extern platform::String DataTekst;
 // The path given to that run, exactly as given.
 extern platform::String DataTitle;

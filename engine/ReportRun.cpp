@@ -4,6 +4,7 @@
 #include "engine/LineBuffer.h"
 #include "engine/ReportRearrangement.h"
 #include "platform/Application.h"
+#include "platform/Runtime.h"
 #include "platform/RuntimeException.h"
 #include "platform/Shell.h"
 #include "platform/SpecialFolder.h"
@@ -13,7 +14,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <locale>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -101,14 +101,14 @@ void StartTool(platform::Shell& shell, const String& toolPath, const String& log
     shell.Execute(toolPath, ToolArguments(logPath, path, extended));
 }
 
-// The log's text; empty when it cannot be opened or read, nothing when
-// the tool left no log.
-std::optional<String> ReadLog(const String& logName) {
+// The log's text; empty when the tool left none (it crashed, is missing or
+// could not start) or when it cannot be opened or read.
+String ReadLog(const String& logName) {
     String text;
     try {
         const FolderItem log = LogFile(logName);
         if (!log.Exists())
-            return std::nullopt;
+            return text;
         platform::TextInputStream stream = platform::TextInputStream::Open(log);
         stream.Encoding = platform::TextEncoding::UTF8;
         text = stream.ReadAll();
@@ -153,10 +153,13 @@ bool ReadMediaFile(const String& path, bool extended) {
         app.DoEvents(5);
     } while (shell.IsRunning());
 
-    const std::optional<String> log = ReadLog(run.LogName());
-    if (!log)
+    // On the way out the line buffer's window may be gone, and asking for it
+    // would make it anew; no one waits for this report any more.
+    if (platform::Quitting()) {
+        LogFile(run.LogName()).Delete();
         return true;
-    LineBuffer().SetText(*log);
+    }
+    LineBuffer().SetText(ReadLog(run.LogName()));
     GlobalProperties::DataTekst = RearrangeTekst();
     GlobalProperties::DataTitle = path;
     LogFile(run.LogName()).Delete();

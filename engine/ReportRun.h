@@ -12,10 +12,12 @@ namespace GlobalMethodes {
 
 // Runs the tool on `path` (the extended report when `extended`), waits for
 // it while the event loop keeps running, and sets DataTekst to the
-// rearranged report and DataTitle to `path`. When the tool leaves no log,
-// nothing changes. Always returns true. Raises NilObjectException, before
-// the tool starts, when the application object, the bundle's Contents folder
-// or the temporary folder is missing.
+// rearranged report and DataTitle to `path`. A tool that leaves no log, or
+// one that cannot be read, gives an empty report. A run that ends after a
+// quit request only removes its log: it changes nothing and makes no window.
+// Always returns true. Raises NilObjectException, before the tool starts,
+// when the application object, the bundle's Contents folder or the temporary
+// folder is missing.
 bool ReadMediaFile(const platform::String& path, bool extended);
 
 // The tool's arguments: "-f" for the extended report, "--logfile=" with the

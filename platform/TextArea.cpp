@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace platform {
@@ -25,6 +26,23 @@ String WithUniformLineBreaks(const String& text) {
             ++i;
     }
     return result;
+}
+
+// Qt wraps a line at word boundaries and, where a word is wider than the
+// line, anywhere; finding that out costs, on every line the word fills, time
+// that grows with the word's length. A text holding a word far longer than
+// any file name therefore wraps anywhere.
+constexpr qsizetype kLongestWrappedWord = 1000;
+
+QTextOption::WrapMode WrapModeFor(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype previous = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
+        if (at - previous > kLongestWrappedWord)
+            return QTextOption::WrapAnywhere;
+        previous = at;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 } // namespace
@@ -57,7 +75,14 @@ void TextArea::PushTextToWidget() {
         return;
     // Only the user's edits flow back into the text.
     const QSignalBlocker quiet(EditorWidget());
-    EditorWidget().setPlainText(QString::fromStdU32String(Displayable(m_text)));
+    const QString shown = QString::fromStdU32String(Displayable(m_text));
+    if (const QTextOption::WrapMode wrap = WrapModeFor(shown);
+        wrap != EditorWidget().wordWrapMode()) {
+        // Neither text may be laid out in the other's mode.
+        EditorWidget().clear();
+        EditorWidget().setWordWrapMode(wrap);
+    }
+    EditorWidget().setPlainText(shown);
     AlignValueColumn(*EditorWidget().document());
     m_widgetBehind = false;
 }

@@ -53,7 +53,9 @@ class TextArea : public Control {
     void SetTextSize(int size);
     void SetBorder(bool border);
     void SetScrollbarVertical(bool shown);
-    // Without a horizontal scroll bar long lines wrap at the area's width.
+    // Without a horizontal scroll bar long lines wrap at the area's width, at
+    // word boundaries; a text holding a word of more than 1,000 characters
+    // wraps anywhere, which is quick for a word of any length.
     void SetScrollbarHorizontal(bool shown);
 
     // The text with its styles.

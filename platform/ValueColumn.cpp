@@ -32,7 +32,9 @@ struct LabelLine {
     double ownEnd;
 };
 
-// The lines that start with a label and a run of TABs.
+// The lines that start with a label and a run of TABs as long as the
+// alignment gives one. Laying out a line costs time that grows with the
+// square of its stops, so a line of a file's own TABs keeps the ordinary ones.
 std::vector<LabelLine> LabelLines(const QTextDocument& document) {
     const QFontMetricsF metrics(document.defaultFont());
     const double distance = document.defaultTextOption().tabStopDistance();
@@ -47,12 +49,15 @@ std::vector<LabelLine> LabelLines(const QTextDocument& document) {
         qsizetype tabsEnd = labelEnd;
         while (tabsEnd < text.size() && text[tabsEnd] == u'\t')
             ++tabsEnd;
+        const qsizetype tabs = tabsEnd - labelEnd;
+        if (tabs > kMostLabelTabs)
+            continue;
         const QString label = text.first(labelEnd);
         auto ownEnd = ownEnds.constFind(label);
         if (ownEnd == ownEnds.cend())
             ownEnd = ownEnds.insert(
                 label, std::ceil((metrics.horizontalAdvance(label) + kGap) / distance) * distance);
-        lines.push_back({block, static_cast<int>(tabsEnd - labelEnd), *ownEnd});
+        lines.push_back({block, static_cast<int>(tabs), *ownEnd});
     }
     return lines;
 }

@@ -11,9 +11,15 @@ class QTextDocument;
 
 namespace platform {
 
-// Sets the tab positions of every line of `document` that starts with a
-// label followed by TABs, for the document's default font and tab distance.
-// Lines without such a label keep the ordinary stops.
+// The most TABs that a report's alignment gives a label: nine, after an
+// empty one. A longer run after a label comes from the inspected file, not
+// from the alignment.
+constexpr int kMostLabelTabs = 9;
+
+// Sets the tab positions of every label line of `document`: a line that
+// starts with a label followed by at most kMostLabelTabs TABs, for the
+// document's default font and tab distance. Other lines keep the ordinary
+// stops.
 void AlignValueColumn(QTextDocument& document);
 
 } // namespace platform

@@ -52,6 +52,11 @@ class HUDwindow : public platform::Window {
     bool Canvas3_MouseDown(platform::Canvas& control, int x, int y);
 
     // Shows the control pressed for one 50 ms turn of the event loop, then
-    // normal again for one 5 ms turn.
-    void Flash(platform::Canvas& control, bool& pressed);
+    // normal again for one 5 ms turn; false when the inspector closed
+    // meanwhile.
+    bool Flash(platform::Canvas& control, bool& pressed);
+
+    // The popup presses so far: a report reaches the text only while its
+    // press is the latest, so an older run that ends later changes nothing.
+    int m_reportRequests = 0;
 };

@@ -1,5 +1,6 @@
 // The inspector's three commands: the report kind, Print and Export. Each
-// runs to its end within the one press of its control.
+// runs to its end within the one press of its control; what the inspector
+// closed meanwhile or a later press replaced is dropped.
 
 #include "app/TarvikHUD.h"
 #include "app/windows/HUDwindow.h"
@@ -44,7 +45,7 @@ bool WrittenWhole(const platform::FolderItem& file, const String& text) {
 
 } // namespace
 
-void HUDwindow::Flash(Canvas& control, bool& pressed) {
+bool HUDwindow::Flash(Canvas& control, bool& pressed) {
     TarvikHUD* app = App();
     platform::Need(app, "no application object");
     pressed = true;
@@ -53,6 +54,7 @@ void HUDwindow::Flash(Canvas& control, bool& pressed) {
     pressed = false;
     control.Invalidate(true);
     app->DoEvents(5);
+    return !IsClosed();
 }
 
 bool HUDwindow::Canvas1_MouseDown(Canvas& control, int, int) {
@@ -67,13 +69,18 @@ bool HUDwindow::Canvas1_MouseDown(Canvas& control, int, int) {
     control.Invalidate(true);
     if (chosen)
         ActiveItem = chosen->Text();
+    const int request = ++m_reportRequests;
     GlobalMethodes::ReadMediaFile(Title(), !EqualsIgnoringCase(ActiveItem, kBasicInfo));
+    // A later press, or a close, while the tool ran.
+    if (request != m_reportRequests || IsClosed())
+        return false;
     TextArea1().SetText(GlobalProperties::DataTekst);
     return false;
 }
 
 bool HUDwindow::Canvas2_MouseDown(Canvas& control, int, int) {
-    Flash(control, PrintPressed);
+    if (!Flash(control, PrintPressed))
+        return false;
     const std::unique_ptr<platform::Graphics> g = platform::OpenPrinterDialog();
     if (!g)
         return false;
@@ -87,7 +94,8 @@ bool HUDwindow::Canvas2_MouseDown(Canvas& control, int, int) {
 }
 
 bool HUDwindow::Canvas3_MouseDown(Canvas& control, int, int) {
-    Flash(control, ExportPressed);
+    if (!Flash(control, ExportPressed))
+        return false;
     platform::SaveAsDialog dialog;
     const platform::FolderItem file = dialog.ShowModalWithin(*this);
     if (!file)

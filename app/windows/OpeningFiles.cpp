@@ -5,12 +5,16 @@
 #include "engine/ReportRun.h"
 #include "platform/Color.h"
 #include "platform/ProcessMBS.h"
+#include "platform/Runtime.h"
 
 namespace OpeningFiles {
 
 void OpenInInspector(const platform::FolderItem& item) {
     const platform::String path = item.UnixpathMBS();
     GlobalMethodes::ReadMediaFile(path, false);
+    // A run that ended on the way out made no report.
+    if (platform::Quitting())
+        return;
     HUDwindow* w = platform::Window::Create<HUDwindow>();
     w->TextArea1().SetText(GlobalProperties::DataTekst);
     w->SetTitle(GlobalProperties::DataTitle);

@@ -8,8 +8,8 @@
 namespace OpeningFiles {
 
 // Makes the basic report of the file or folder and shows it, in white, in a
-// new inspector under the report's title. When the tool leaves no report the
-// inspector shows the previous one under its title.
+// new inspector under the file's path; the report is empty when the tool
+// leaves none. A report that ends after a quit request gets no inspector.
 void OpenInInspector(const platform::FolderItem& item);
 
 // Brings the application forward, its front window only.

@@ -13,11 +13,13 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <csignal>
 #include <fstream>
 #include <numeric>
 #include <sstream>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -29,6 +31,24 @@ using platform::String;
 namespace {
 
 const String kExtendedOnly = U"\nKind of stream";
+
+// Reports which kind it was asked for; the extended report takes a second.
+const std::string kSlowExtendedTool = R"(#!/bin/sh
+kind=basic
+for argument; do
+  case "$argument" in --logfile=*) log=${argument#--logfile=} ;; -f) kind=extended ;; esac
+  media=$argument
+done
+printf 'General\nReport kind : %s\nComplete name : %s\n\n' "$kind" "$media" > "$log"
+if [ "$kind" = extended ]; then sleep 1; fi
+)";
+
+// A press as the framework delivers it: the inspector lives on until the
+// handler returns, even when it closes meanwhile.
+bool Press(HUDwindow& window, platform::Canvas& control) {
+    const platform::Window::HandlerScope scope(window);
+    return control.MouseDown(5, 5);
+}
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -184,6 +204,82 @@ TEST_F(HUDwindowCommands, PopupSwitchesTheReportKindOfThisInspectorOnly) {
     }
     EXPECT_EQ(other->TextArea1().Text(), otherText);
     EXPECT_EQ(other->ActiveItem, U"Basic Info");
+}
+
+TEST_F(HUDwindowCommands, ARerunWhoseToolCrashesShowsAnEmptyReportNotAnOlderOne) {
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    const String title = window->Title();
+    InspectorOf(Wav("other.wav"));
+    TestBundle bundle;
+    bundle.SetTool("#!/bin/sh\nkill -SEGV $$\n");
+    m_app.SetExecutable(FolderItem(bundle.Executable()));
+    MenuItem::SubstitutePopUp([](MenuItem& menu, int, int) { return menu.Item(1); });
+
+    EXPECT_FALSE(window->Canvas1().MouseDown(5, 5));
+
+    EXPECT_EQ(window->TextArea1().Text(), U"");
+    EXPECT_EQ(window->Title(), title);
+    EXPECT_EQ(window->ActiveItem, U"Extended Info");
+}
+
+TEST_F(HUDwindowCommands, AChoiceMadeWhileAnEarlierOnesToolRunsHasTheLastWord) {
+    TestBundle bundle;
+    bundle.SetTool(kSlowExtendedTool);
+    m_app.SetExecutable(FolderItem(bundle.Executable()));
+    HUDwindow* window = InspectorOf(Wav("tone.wav"));
+    int answer = 1;
+    MenuItem::SubstitutePopUp([&](MenuItem& menu, int, int) { return menu.Item(answer); });
+    bool secondRan = false;
+    QObject test;
+    // The first turn of the event loop comes while the extended report's tool runs.
+    QTimer::singleShot(0, &test, [&] {
+        answer = 0;
+        EXPECT_FALSE(Press(*window, window->Canvas1()));
+        secondRan = true;
+    });
+
+    EXPECT_FALSE(Press(*window, window->Canvas1()));
+
+    ASSERT_TRUE(secondRan);
+    EXPECT_EQ(window->ActiveItem, U"Basic Info");
+    const String shown = window->TextArea1().Text();
+    EXPECT_NE(shown.find(U": basic\n"), String::npos) << platform::ToUtf8(shown);
+    EXPECT_EQ(shown.find(U"extended"), String::npos);
+    const fs::path exported = Folder() / "report.txt";
+    AnswerSaveDialog(FolderItem(exported));
+    window->Canvas3().MouseDown(5, 5);
+    EXPECT_EQ(Contents(exported), platform::ToUtf8(shown));
+}
+
+TEST_F(HUDwindowCommands, AnInspectorClosedWhileItsCommandWaitsOpensNoDialogAndTakesNoReport) {
+    int dialogs = 0;
+    platform::SubstitutePrinterDialog([&] {
+        ++dialogs;
+        return nullptr;
+    });
+    platform::SaveAsDialog::Substitute([&](platform::Window&) {
+        ++dialogs;
+        return FolderItem();
+    });
+    MenuItem::SubstitutePopUp([](MenuItem& menu, int, int) { return menu.Item(1); });
+    const std::pair<const char*, platform::Canvas& (HUDwindow::*)() const> commands[] = {
+        {"popup", &HUDwindow::Canvas1},
+        {"Print", &HUDwindow::Canvas2},
+        {"Export", &HUDwindow::Canvas3},
+    };
+    for (const auto& [name, control] : commands) {
+        HUDwindow* window = InspectorOf(Wav("tone.wav"));
+        window->TextArea1().SetText(U"before");
+        QObject test;
+        QTimer::singleShot(0, &test, [window] { window->Close(); });
+
+        const platform::Window::HandlerScope scope(*window);
+        EXPECT_FALSE((window->*control)().MouseDown(5, 5)) << name;
+
+        EXPECT_TRUE(window->IsClosed()) << name;
+        EXPECT_EQ(dialogs, 0) << name;
+        EXPECT_EQ(window->TextArea1().Text(), U"before") << name;
+    }
 }
 
 TEST_F(HUDwindowCommands, ANameThatIsNotUtf8IsReRunExactlyShownReadablyAndExportedUnchanged) {

@@ -6,6 +6,7 @@
 
 #include "platform/Color.h"
 #include "platform/ProcessMBS.h"
+#include "platform/SpecialFolder.h"
 #include "platform/WindowWidget.h"
 #include "tests/app/DropZoneFixture.h"
 #include "tests/support/WavFile.h"
@@ -28,6 +29,13 @@ using platform::String;
 namespace {
 
 const platform::Color kWhite(255, 255, 255);
+
+// The stand-in tool, but one that crashes on a file named "corrupt" before
+// it writes anything.
+std::string CrashingOnCorruptTool() {
+    return "#!/bin/sh\ncase \"$*\" in *corrupt*) kill -SEGV $$ ;; esac\n" +
+           kStandInTool.substr(kStandInTool.find('\n') + 1);
+}
 
 class FileOpening : public DropZoneTest {
   protected:
@@ -83,9 +91,6 @@ class FileOpening : public DropZoneTest {
             EXPECT_EQ(styled.TextColorAt(position), kWhite) << position;
     }
 
-    // The tool that the bundle holds now writes no log at all.
-    void MuteTheTool() const { m_bundle.SetTool("#!/bin/sh\nexit 0\n"); }
-
     platform::Application& App() { return m_app; }
 
     Window1* dropZone = nullptr;
@@ -130,26 +135,19 @@ TEST_F(FileOpening, FolderTakesTheRoadOfAFileAndAnItemWithoutFileIsPassedOver) {
     EXPECT_EQ(platform::ProcessMBS::TimesBroughtForward(), broughtForward + 1);
 }
 
-TEST_F(FileOpening, FileWithoutReportShowsThePreviousReportUnderThePreviousTitle) {
-    const fs::path first = Wav("first.wav");
-    const fs::path second = Wav("second.wav");
-    MuteTheTool();
-    OpeningFiles::OpenInInspector(platform::FolderItem(first));
-    ASSERT_EQ(Inspectors().size(), 1u);
-    EXPECT_EQ(Inspectors()[0]->TextArea1().Text(), U"") << "nothing reported before";
-    EXPECT_EQ(Inspectors()[0]->Title(), U"");
+TEST_F(FileOpening, FileWhoseToolCrashesGetsAnEmptyReportUnderItsOwnTitle) {
+    const fs::path files[] = {Wav("x.wav"), Wav("corrupt.wav"), Wav("y.wav")};
+    m_bundle.SetTool(CrashingOnCorruptTool());
 
-    fs::remove(m_bundle.Tool());
-    fs::create_symlink(BuiltBundleContents() / "Resources" / "mediainfo", m_bundle.Tool());
-    OpeningFiles::OpenInInspector(platform::FolderItem(first));
-    MuteTheTool();
-    OpeningFiles::OpenInInspector(platform::FolderItem(second));
+    Drop({Url(files[0]), Url(files[1]), Url(files[2])});
 
     const std::vector<HUDwindow*> inspectors = Inspectors();
     ASSERT_EQ(inspectors.size(), 3u);
-    EXPECT_EQ(inspectors[2]->Title(), Text(first));
-    EXPECT_EQ(inspectors[2]->TextArea1().Text(), inspectors[1]->TextArea1().Text());
-    ExpectWhiteReportOf(*inspectors[2], first);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(inspectors[i]->Title(), Text(files[i]));
+    EXPECT_NE(inspectors[0]->TextArea1().Text().find(Text(files[0])), String::npos);
+    EXPECT_EQ(inspectors[1]->TextArea1().Text(), U"") << "no report of another file";
+    EXPECT_NE(inspectors[2]->TextArea1().Text().find(Text(files[2])), String::npos);
 }
 
 TEST_F(FileOpening, EachOpenedDocumentGetsAnInspectorAndBringsTheApplicationForward) {
@@ -281,7 +279,11 @@ TEST_F(FileOpening, AQuitWhileADroppedFilesToolHangsEndsTheDropAtOnce) {
         EXPECT_TRUE(ProcessEnds(pid)) << pid;
     EXPECT_EQ(m_bundle.ToolArguments(), std::vector<std::string>{files[0].native()})
         << "the rest of the drop is passed over";
-    for (HUDwindow* inspector : Inspectors())
-        EXPECT_FALSE(inspector->Visible()) << "no inspector shows on the way out";
+    EXPECT_TRUE(Inspectors().empty()) << "no inspector for a report ended on the way out";
+    EXPECT_EQ(platform::Window::Find<Window1>(), nullptr)
+        << "the closed drop zone is not made anew";
+    EXPECT_FALSE(fs::exists(platform::SpecialFolder::Temporary().NativePath() / "TarvikLog.txt"))
+        << "the run removes the log that its tool wrote";
+    EXPECT_EQ(GlobalProperties::DataTitle, U"");
     EXPECT_EQ(SpentQuitCode(), 0);
 }

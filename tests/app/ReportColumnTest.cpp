@@ -1,11 +1,12 @@
 // Real reports in the inspector: the values stand in one column on screen
 // and on paper, while the text, what copying gives and what Export writes
-// keep the report's TABs byte for byte. The real tool reports on small media
-// files that ffmpeg makes.
+// keep the report's TABs byte for byte, whatever the file's tags hold. The
+// real tool reports on small media files that ffmpeg makes.
 
 #include "tests/app/InspectorFixture.h"
 #include "tests/app/PrintedPdf.h"
 #include "tests/support/SmallMedia.h"
+#include "tests/support/TaggedFlac.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -139,3 +140,31 @@ INSTANTIATE_TEST_SUITE_P(CommonMedia, ReportColumn,
                              return media.extension().string().substr(1) +
                                     (report.param.extended ? "_extended" : "_basic");
                          });
+
+using TaggedReportColumn = InspectorTest;
+
+TEST_F(TaggedReportColumn, ALineOfATagsOwnTabsKeepsTheOrdinaryStopsBesideTheColumn) {
+    const fs::path file = Folder() / "tagged.flac";
+    ASSERT_TRUE(WriteTaggedFlac(file, CommentWithALineOfTabs()));
+    HUDwindow* window = InspectorOf(file);
+    window->Show();
+    QTextEdit& editor = window->TextArea1().Editor();
+
+    const QTextBlock tag = editor.document()->findBlock(
+        static_cast<int>(editor.toPlainText().indexOf(QStringLiteral("Xlabel\t"))));
+    ASSERT_TRUE(tag.isValid()) << "the tool keeps the paragraph separator";
+    EXPECT_EQ(tag.text().count(u'\t'), 100'000);
+    EXPECT_TRUE(tag.blockFormat().tabPositions().isEmpty());
+    const std::vector<LabelLine> lines = LabelLines(editor);
+    ASSERT_GT(lines.size(), 10u);
+    for (const LabelLine& line : lines)
+        EXPECT_EQ(line.colon, lines.front().colon);
+
+    const fs::path pdf = Folder() / "report.pdf";
+    platform::SubstitutePrinterDialog([&] { return PdfPrinter(pdf); });
+    window->Canvas2().MouseDown(5, 5);
+    const std::vector<double> printed = PrintedColons(pdf);
+    EXPECT_EQ(printed.size(), lines.size());
+    const auto [left, right] = std::ranges::minmax(printed);
+    EXPECT_LT(right - left, 0.1);
+}

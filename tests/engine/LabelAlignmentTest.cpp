@@ -1,9 +1,12 @@
 #include "engine/LabelAlignment.h"
 
+#include "platform/ValueColumn.h"
 #include "tests/engine/ReportLines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 using GlobalMethodes::FixTabs;
 using GlobalMethodes::LabelAlignmentTable;
@@ -93,4 +96,20 @@ TEST(LabelAlignment, TableHoldsItsEntriesInOrder) {
     EXPECT_EQ(table[174].Fragment, U"File last modification date (");
     EXPECT_EQ(table[177].Fragment, U"Codec settings, Packet bitstrea");
     EXPECT_EQ(table[179].Fragment, U"File last modification date (local)");
+}
+
+TEST(LabelAlignment, NoLabelGetsMoreTabsThanTheValueColumnTakesForALabel) {
+    std::vector<String> labels;
+    for (const auto& entry : LabelAlignmentTable())
+        labels.emplace_back(entry.Fragment);
+    for (size_t length = 0; length <= 41; ++length)
+        labels.emplace_back(length, U'x');
+    long mostTabs = 0;
+    for (const String& label : labels) {
+        for (const String& lead : {String(), String(U"\n")}) {
+            const String aligned = FixTabs(ToolLine(label, U"v", lead));
+            mostTabs = std::max(mostTabs, std::ranges::count(aligned, U'\t'));
+        }
+    }
+    EXPECT_EQ(mostTabs, platform::kMostLabelTabs);
 }

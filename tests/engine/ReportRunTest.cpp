@@ -215,8 +215,10 @@ TEST_F(ReportRunWithRealTool, WithoutLineBufferRaisesNilObjectAfterTheToolRan) {
     const fs::path silentTool = MakeBundle(Folder() / "silent");
     WriteTool(silentTool, "exit 0\n");
     m_app.emplace(silentTool);
-    EXPECT_TRUE(ReadMediaFile(TextOf(WavIn(Folder(), U"other.wav")), false));
-    ExpectNothingChanged();
+    const String other = TextOf(WavIn(Folder(), U"other.wav"));
+    EXPECT_TRUE(ReadMediaFile(other, false));
+    EXPECT_EQ(GlobalProperties::DataTekst, U"");
+    EXPECT_EQ(GlobalProperties::DataTitle, other);
 }
 
 TEST_F(ReportRun, MissingApplicationOrBundleFolderRaisesNilObjectBeforeTheToolStarts) {
@@ -239,20 +241,19 @@ TEST_F(ReportRun, MissingApplicationOrBundleFolderRaisesNilObjectBeforeTheToolSt
     EXPECT_TRUE(fs::exists(started)) << "the fake tool runs where the bundle is whole";
 }
 
-TEST_F(ReportRun, ToolFailuresNeverCrashAndFollowTheLog) {
+TEST_F(ReportRun, ToolFailuresNeverCrashAndGiveAnEmptyReportUnderTheirOwnPath) {
     struct FailureCase {
         const char* name;
         std::optional<std::string> script;
         fs::perms permissions;
-        bool reportsEmpty;
     };
     const FailureCase cases[] = {
-        {"tool absent", std::nullopt, fs::perms::owner_all, false},
-        {"tool not executable", "exit 0\n", fs::perms::owner_read | fs::perms::owner_write, false},
-        {"tool writes no log", kReadArguments + "exit 3\n", fs::perms::owner_all, false},
-        {"empty log", kReadArguments + ": > \"$log\"\n", fs::perms::owner_all, true},
-        {"log that cannot be read", kReadArguments + "mkdir \"$log\"\n", fs::perms::owner_all,
-         true},
+        {"tool absent", std::nullopt, fs::perms::owner_all},
+        {"tool not executable", "exit 0\n", fs::perms::owner_read | fs::perms::owner_write},
+        {"tool writes no log", kReadArguments + "exit 3\n", fs::perms::owner_all},
+        {"tool crashes", kReadArguments + "kill -SEGV $$\n", fs::perms::owner_all},
+        {"empty log", kReadArguments + ": > \"$log\"\n", fs::perms::owner_all},
+        {"log that cannot be read", kReadArguments + "mkdir \"$log\"\n", fs::perms::owner_all},
     };
     for (const FailureCase& c : cases) {
         SetEarlierResults();
@@ -264,13 +265,8 @@ TEST_F(ReportRun, ToolFailuresNeverCrashAndFollowTheLog) {
 
         EXPECT_TRUE(ReadMediaFile(path, false)) << c.name;
 
-        if (c.reportsEmpty) {
-            EXPECT_EQ(GlobalProperties::DataTekst, U"") << c.name;
-            EXPECT_EQ(GlobalProperties::DataTitle, path) << c.name;
-            EXPECT_EQ(m_buffer.Text(), U"") << c.name;
-        } else {
-            ExpectNothingChanged();
-        }
+        EXPECT_EQ(GlobalProperties::DataTekst, U"") << c.name;
+        EXPECT_EQ(GlobalProperties::DataTitle, path) << c.name;
         EXPECT_FALSE(fs::exists(TemporaryFolder() / "TarvikLog.txt")) << c.name;
     }
 }

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <string>
@@ -228,6 +230,71 @@ TEST(TextArea, LabelsTabsEndInOneValueColumnAndTheTextKeepsThem) {
 
     EXPECT_EQ(area.Text(), kLabelLines);
     EXPECT_EQ(Editor(area).toPlainText().toStdU32String(), kLabelLines);
+}
+
+TEST(TextArea, OnlyARunOfTabsAsLongAsALabelGetsTakesTheValueColumn) {
+    // A file's tag may hold a paragraph separator, which starts a line of its
+    // own, and any number of TABs after it.
+    const String tagLine = U"Xlabel" + String(100'000, U'\t') + U"end";
+    TextArea area;
+    area.SetTextFont(U"System");
+    area.SetTextSize(12);
+    area.SetText(kLabelLines + U"\nNine\t\t\t\t\t\t\t\t\t: 9\nTen\t\t\t\t\t\t\t\t\t\t: 10" +
+                 U"\nDescription\t\t\t\t\t\t: a" + Chr(0x2029) + tagLine);
+    area.Widget().resize(523, 473);
+    area.Widget().show();
+
+    const std::vector<int> colons = Colons(area, 9);
+    for (const int line : {1, 2, 6, 8})
+        EXPECT_EQ(colons[line], colons.front()) << "line " << line << " stands in the column";
+    const QTextDocument& document = *Editor(area).document();
+    EXPECT_FALSE(document.findBlockByNumber(6).blockFormat().tabPositions().isEmpty());
+    EXPECT_TRUE(document.findBlockByNumber(7).blockFormat().tabPositions().isEmpty());
+    const QTextBlock tag = document.lastBlock();
+    ASSERT_TRUE(tag.text().startsWith(u"Xlabel\t"));
+    EXPECT_TRUE(tag.blockFormat().tabPositions().isEmpty()) << "the tag keeps the ordinary stops";
+    EXPECT_EQ(area.Text().substr(area.Text().size() - tagLine.size()), tagLine);
+}
+
+TEST(TextArea, ATextWithAWordLongerThanAnyFileNameWrapsAnywhere) {
+    String path;
+    for (int folder = 0; folder < 16; ++folder)
+        path += U"/" + String(255, U'n');
+    struct Case {
+        const char* name;
+        String text;
+        QTextOption::WrapMode wrap;
+    };
+    const Case cases[] = {
+        {"report", kLabelLines, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"longest path", U"Complete name\t: " + path, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"word of 1,000", U"Comment\t: " + String(1000, U'x'),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"word of 1,001", U"Comment\t: " + String(1001, U'x'), QTextOption::WrapAnywhere},
+        {"word of 100,000", kLabelLines + U"\nComment\t: " + String(100'000, U'x'),
+         QTextOption::WrapAnywhere},
+        {"words joined by no-break spaces",
+         U"Comment\t: " +
+             [] {
+                 String joined;
+                 for (int word = 0; word < 600; ++word)
+                     joined += U"ab" + Chr(0xA0);
+                 return joined;
+             }(),
+         QTextOption::WrapAnywhere},
+        {"report again", kLabelLines, QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    TextArea area;
+    area.SetScrollbarHorizontal(false);
+    area.Widget().resize(523, 473);
+    area.Widget().show();
+    for (const Case& c : cases) {
+        area.SetText(c.text);
+        EXPECT_EQ(Editor(area).wordWrapMode(), c.wrap) << c.name;
+        QString shown = Editor(area).document()->toRawText();
+        shown.replace(QChar::ParagraphSeparator, u'\n');
+        EXPECT_EQ(shown.toStdU32String(), c.text) << c.name;
+    }
 }
 
 TEST(TextArea, ValueColumnFollowsTheFont) {
