@@ -106,10 +106,7 @@ void StartTool(platform::Shell& shell, const String& toolPath, const String& log
 String ReadLog(const String& logName) {
     String text;
     try {
-        const FolderItem log = LogFile(logName);
-        if (!log.Exists())
-            return text;
-        platform::TextInputStream stream = platform::TextInputStream::Open(log);
+        platform::TextInputStream stream = platform::TextInputStream::Open(LogFile(logName));
         stream.Encoding = platform::TextEncoding::UTF8;
         text = stream.ReadAll();
         stream.Close();
@@ -155,13 +152,11 @@ bool ReadMediaFile(const String& path, bool extended) {
 
     // On the way out the line buffer's window may be gone, and asking for it
     // would make it anew; no one waits for this report any more.
-    if (platform::Quitting()) {
-        LogFile(run.LogName()).Delete();
-        return true;
+    if (!platform::Quitting()) {
+        LineBuffer().SetText(ReadLog(run.LogName()));
+        GlobalProperties::DataTekst = RearrangeTekst();
+        GlobalProperties::DataTitle = path;
     }
-    LineBuffer().SetText(ReadLog(run.LogName()));
-    GlobalProperties::DataTekst = RearrangeTekst();
-    GlobalProperties::DataTitle = path;
     LogFile(run.LogName()).Delete();
     return true;
 }

@@ -25,17 +25,12 @@ std::optional<int> ScreenNumber(xcb_connection_t* connection, xcb_window_t windo
     return std::nullopt;
 }
 
-// A selection's atom exists once anyone has asked for it; without one there
-// is no owner.
 bool SelectionOwned(xcb_connection_t* connection, const std::string& selection) {
-    const auto atom = OwnedReply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<uint16_t>(selection.size()), selection.data()),
-        nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t atom = Atom(connection, selection);
+    if (atom == XCB_ATOM_NONE)
         return false;
     const auto owner = OwnedReply(xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+        connection, xcb_get_selection_owner(connection, atom), nullptr));
     return owner && owner->owner != XCB_NONE;
 }
 

@@ -20,13 +20,6 @@ std::string& WaitingLaunch() {
     return startupId;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto reply = OwnedReply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
-}
-
 // A value of a message, quoted where it holds a space, a quote or a backslash.
 std::string Quoted(const std::string& value) {
     if (value.find_first_of(" \"\\") == std::string::npos)

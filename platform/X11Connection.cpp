@@ -11,4 +11,11 @@ xcb_connection_t* X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+    const auto reply = OwnedReply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
 } // namespace platform

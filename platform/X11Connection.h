@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -18,5 +19,9 @@ template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T> XcbReply<T> OwnedReply(T* reply) {
     return XcbReply<T>(reply, &std::free);
 }
+
+// The server's atom for the name, made when none exists yet; XCB_ATOM_NONE
+// when the server does not answer.
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name);
 
 } // namespace platform

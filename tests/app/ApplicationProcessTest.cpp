@@ -76,6 +76,14 @@ class ApplicationProcessTest : public testing::Test {
         return QString::fromStdString(link.string());
     }
 
+    // The built executable in the bundle, with the stand-in tool, and the
+    // link that starts it.
+    QString LinkToStandInBundle(TestBundle& bundle) const {
+        bundle.CopyBuiltExecutable();
+        bundle.SetTool(kStandInTool);
+        return LinkTo(bundle);
+    }
+
     // A socket bound at the channel's path, which no instance of ours serves.
     int SocketAtTheChannel() const {
         const QByteArray path = (RuntimeFolder() + "/TarvikHUD").toLocal8Bit();
@@ -263,12 +271,11 @@ TEST_F(ApplicationProcessTest, AQuitEndsTheApplicationWithinASecondWhileItsToolH
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         TestBundle bundle;
-        bundle.CopyBuiltExecutable();
-        bundle.SetTool(kStandInTool);
+        const QString program = LinkToStandInBundle(bundle);
         MadeFile("hang.wav");
         MadeFile("next.wav");
         QByteArray log;
-        QProcess& app = Launch({"hang.wav", "next.wav"}, {}, LinkTo(bundle));
+        QProcess& app = Launch({"hang.wav", "next.wav"}, {}, program);
         QElapsedTimer waited;
         waited.start();
         while (bundle.HangingProcesses().size() < 2 && waited.elapsed() < kPatience &&
@@ -296,9 +303,7 @@ TEST_F(ApplicationProcessTest, AQuitEndsTheApplicationWithinASecondWhileItsToolH
 
 TEST_F(ApplicationProcessTest, ANameThatIsNotUtf8ReachesTheToolExactlyByEveryLaunch) {
     TestBundle bundle("b\xFF");
-    bundle.CopyBuiltExecutable();
-    bundle.SetTool(kStandInTool);
-    const QString program = LinkTo(bundle);
+    const QString program = LinkToStandInBundle(bundle);
     // The lossy reading of the name would find this other file instead.
     std::ofstream(Home() / "bad\xEF\xBF\xBD\xEF\xBF\xBD.wav") << "another file";
     const std::string file = (Home() / "bad\xFF\xFE.wav").native();
@@ -319,9 +324,7 @@ TEST_F(ApplicationProcessTest, ANameThatIsNotUtf8ReachesTheToolExactlyByEveryLau
 
 TEST_F(ApplicationProcessTest, ADotDotAfterALinkReachesTheFileThatTheShellMeans) {
     TestBundle bundle;
-    bundle.CopyBuiltExecutable();
-    bundle.SetTool(kStandInTool);
-    const QString program = LinkTo(bundle);
+    const QString program = LinkToStandInBundle(bundle);
     fs::create_directories(Home() / "real" / "sub");
     fs::create_directory_symlink(Home() / "real" / "sub", Home() / "lnk");
     MadeFile("real/q.flac");
@@ -344,9 +347,7 @@ TEST_F(ApplicationProcessTest, ADotDotAfterALinkReachesTheFileThatTheShellMeans)
 
 TEST_F(ApplicationProcessTest, ANameOfNothingOpensNothingAndItsLaunchSaysSo) {
     TestBundle bundle;
-    bundle.CopyBuiltExecutable();
-    bundle.SetTool(kStandInTool);
-    const QString program = LinkTo(bundle);
+    const QString program = LinkToStandInBundle(bundle);
     const std::string present = MadeFile("present.flac").toStdString();
     const std::string other = MadeFile("other.flac").toStdString();
     fs::create_symlink(Home() / "gone.flac", Home() / "dangling.flac");
@@ -377,9 +378,7 @@ TEST_F(ApplicationProcessTest, ANameOfNothingOpensNothingAndItsLaunchSaysSo) {
 
 TEST_F(ApplicationProcessTest, AnInstanceThatQuitsAfterATakeoverLeavesTheChannelToTheNewOne) {
     TestBundle bundle;
-    bundle.CopyBuiltExecutable();
-    bundle.SetTool(kStandInTool);
-    const QString program = LinkTo(bundle);
+    const QString program = LinkToStandInBundle(bundle);
     const std::string taken = MadeFile("taken.flac").toStdString();
     const std::string later = MadeFile("later.flac").toStdString();
 
